@@ -1,0 +1,39 @@
+#pragma once
+
+#include "toolkit/button.h"
+#include "toolkit/canvas.h"
+#include "toolkit/color.h"
+
+// A push button with a flat face: a one-pixel frame, a fill colour and a centred caption.
+class TFlatButton : public tk::TButton {
+  Q_OBJECT
+
+ public:
+  explicit TFlatButton(QWidget* owner = nullptr);
+
+  tk::TColor color() const { return FColor; }
+  void setColor(tk::TColor value);
+  tk::TColor borderColor() const { return FBorderColor; }
+  void setBorderColor(tk::TColor value);
+  bool showFocus() const { return FShowFocus; }
+  void setShowFocus(bool value);
+
+  bool isActive() const { return FIsActive; }
+
+  // Paints the whole face for one draw request.
+  void PaintButton(const tk::TDrawItem& request);
+
+ protected:
+  void drawItem(const tk::TDrawItem& request) override { PaintButton(request); }
+  QSize measureItem() const override { return size(); }
+  void setButtonStyle(bool isActive) override;
+  void fontChanged() override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  tk::TCanvas FPaintCanvas;
+  bool FIsActive = false;
+  tk::TColor FColor = tk::colors::white;
+  tk::TColor FBorderColor = tk::colors::black;
+  bool FShowFocus = true;
+};

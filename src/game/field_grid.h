@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+namespace game {
+
+inline constexpr int kFieldSize = 9;
+inline constexpr int kBombCount = 10;
+inline constexpr int kSafeCellCount = kFieldSize * kFieldSize - kBombCount;
+
+// A 9 x 9 grid addressed as the player counts: column i and row j, each 1 to 9.
+template <typename T>
+class FieldGrid {
+ public:
+  T& operator()(int i, int j) { return cells_[index(i, j)]; }
+  const T& operator()(int i, int j) const { return cells_[index(i, j)]; }
+  void fill(const T& value) { cells_.fill(value); }
+
+ private:
+  static constexpr int index(int i, int j) { return (i - 1) * kFieldSize + (j - 1); }
+
+  std::array<T, kFieldSize * kFieldSize> cells_{};
+};
+
+inline constexpr bool insideField(int i, int j) {
+  return i >= 1 && i <= kFieldSize && j >= 1 && j <= kFieldSize;
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/game.h"
+
+#include <string>
+
+namespace game {
+
+void Game::fb_neuClick() {
+  BombsLeft = kBombCount;
+  GameRunning = true;
+  ClockStarted = false;
+  window_.setTimerEnabled(false);
+  // A fixed text with one blank; the counter format would give two.
+  window_.setBombCountCaption(" 10");
+  window_.setTimeCaption("000");
+
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j) {
+      FieldContent(i, j) = 0;
+      FieldState(i, j) = kCovered;
+      window_.setFieldRaised(i, j, true);
+      window_.setFieldCaption(i, j, "");
+      window_.setFieldColor(i, j, tk::colors::btnFace);
+    }
+  }
+
+  for (int placed = 0; placed < kBombCount;) {
+    const int i = window_.drawBelowNine() + 1;
+    const int j = window_.drawBelowNine() + 1;
+    if (FieldContent(i, j) == 0) {
+      FieldContent(i, j) = kBomb;
+      ++placed;
+    }
+  }
+
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j) FieldContent(i, j) = CountNeighbourBombs(i, j);
+  }
+}
+
+int Game::CountNeighbourBombs(int i, int j) const {
+  if (FieldContent(i, j) == kBomb) return kBomb;
+  static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
+                                            {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+  int count = 0;
+  for (const auto& [di, dj] : kNeighbours) {
+    if (insideField(i + di, j + dj) && FieldContent(i + di, j + dj) == kBomb) ++count;
+  }
+  return count;
+}
+
+void Game::StartReveal(int i, int j) {
+  FieldVisited.fill(false);
+  RevealField(i, j);
+}
+
+void Game::RevealField(int i, int j) {
+  if (FieldVisited(i, j)) return;
+  const int count = FieldContent(i, j);
+  window_.setFieldRaised(i, j, false);
+  if (count != 0) {
+    window_.setFieldFontColor(i, j, NumberColors[count]);
+    window_.setFieldCaption(i, j, std::to_string(count));
+    FieldState(i, j) = kUncovered;
+    return;
+  }
+  window_.setFieldCaption(i, j, "");
+  FieldState(i, j) = kUncovered;
+  FieldVisited(i, j) = true;
+  if (i > 1) RevealField(i - 1, j);
+  if (i < kFieldSize) RevealField(i + 1, j);
+  if (j > 1) RevealField(i, j - 1);
+  if (j < kFieldSize) RevealField(i, j + 1);
+}
+
+void Game::ShowAllBombs() {
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j) {
+      if (FieldContent(i, j) != kBomb) continue;
+      window_.setFieldRaised(i, j, false);
+      window_.setFieldColor(i, j, tk::colors::red);
+    }
+  }
+}
+
+void Game::CheckWin() {
+  int markedBombs = 0;
+  int uncovered = 0;
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j) {
+      if (FieldState(i, j) == kMarkedBomb && FieldContent(i, j) == kBomb) ++markedBombs;
+      if (FieldState(i, j) == kUncovered) ++uncovered;
+    }
+  }
+  if (markedBombs != kBombCount || uncovered != kSafeCellCount) return;
+  window_.setTimerEnabled(false);
+  GameRunning = false;
+  window_.showMessage(kWinMessage);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "game/field_grid.h"
+#include "game/game_window.h"
+#include "toolkit/color.h"
+
+namespace game {
+
+enum FieldStateValue : int { kCovered = 0, kMarkedBomb = 1, kMarkedUnsure = 2, kUncovered = -1 };
+inline constexpr int kBomb = -1;
+
+// Font colours of the counts 1 to 8; index 0 is never used.
+inline constexpr std::array<tk::TColor, 9> NumberColors = {
+    tk::colors::black,          tk::TColor::rgb(0, 0, 255),   tk::TColor::rgb(0, 128, 0),
+    tk::TColor::rgb(255, 0, 0), tk::TColor::rgb(0, 0, 128),   tk::TColor::rgb(128, 0, 0),
+    tk::TColor::rgb(0, 128, 128), tk::TColor::rgb(0, 0, 0), tk::TColor::rgb(128, 128, 128),
+};
+
+inline constexpr const char* kWinMessage =
+    "Glückwunsch, Sie haben alle 10 Bomben richtig markiert!";
+
+// The state of the one game of the program and the rules that act on the whole field.
+class Game {
+ public:
+  explicit Game(GameWindow& window) : window_(window) {}
+
+  void fb_neuClick();
+  int CountNeighbourBombs(int i, int j) const;
+  void StartReveal(int i, int j);
+  void RevealField(int i, int j);
+  void ShowAllBombs();
+  void CheckWin();
+
+  FieldGrid<int> FieldContent;
+  FieldGrid<int> FieldState;
+  FieldGrid<bool> FieldVisited;
+  bool GameRunning = false;
+  bool ClockStarted = false;
+  int BombsLeft = 0;
+
+ private:
+  GameWindow& window_;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/color.h"
+
+namespace game {
+
+// Everything the rules change or ask of the window, so that they run and are tested without one.
+// Texts are UTF-8.
+class GameWindow {
+ public:
+  virtual ~GameWindow() = default;
+
+  virtual void setFieldRaised(int i, int j, bool raised) = 0;
+  virtual void setFieldCaption(int i, int j, std::string_view caption) = 0;
+  virtual void setFieldFontColor(int i, int j, tk::TColor color) = 0;
+  virtual void setFieldColor(int i, int j, tk::TColor color) = 0;
+
+  virtual void setTimerEnabled(bool enabled) = 0;
+  virtual void setBombCountCaption(std::string_view caption) = 0;
+  virtual void setTimeCaption(std::string_view caption) = 0;
+
+  // Modal: returns when the player has closed the box.
+  virtual void showMessage(std::string_view text) = 0;
+
+  // A uniform draw from 0 to 8.
+  virtual int drawBelowNine() = 0;
+};
+
+}  // namespace game

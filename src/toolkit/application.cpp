@@ -1,0 +1,51 @@
+#include "toolkit/application.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tk {
+namespace {
+
+QString title;
+const char* program = "";
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
+  // Qt's platform plugin reports a missing display as a fatal error and aborts; before the
+  // application object exists nothing else reaches here.
+  if (type == QtFatalMsg || type == QtCriticalMsg) {
+    std::fprintf(stderr, "%s: keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY)\n",
+                 program);
+    std::_Exit(1);
+  }
+}
+
+}  // namespace
+
+QString applicationTitle() { return title; }
+
+void setApplicationTitle(const QString& newTitle) {
+  title = newTitle;
+  // With the display name equal to the window title, Qt adds no suffix to the title bar.
+  QGuiApplication::setApplicationDisplayName(newTitle);
+}
+
+void showMessage(const QString& text) {
+  QMessageBox box;
+  box.setWindowTitle(title);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+void exitQuietlyWithoutDisplay(const char* programName) {
+  program = programName;
+  qInstallMessageHandler(startupMessageHandler);
+}
+
+void endStartupWatch() { qInstallMessageHandler(nullptr); }
+
+}  // namespace tk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace tk {
+
+// The application's title: the caption of every message box.
+QString applicationTitle();
+void setApplicationTitle(const QString& title);
+
+// Shows text in a modal box with one OK button, no icon and the application title as caption,
+// in the middle of the screen. Line breaks are written as LF CR pairs. Returns when it is closed.
+void showMessage(const QString& text);
+
+// Call before the application object exists: if Qt cannot reach a display, the program prints
+// one line saying so and exits with status 1 instead of aborting.
+void exitQuietlyWithoutDisplay(const char* programName);
+// Call once the application object exists, to hand messages back to Qt.
+void endStartupWatch();
+
+}  // namespace tk

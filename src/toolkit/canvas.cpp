@@ -1,0 +1,141 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstdlib>
+
+#include "toolkit/palette.h"
+
+namespace tk {
+namespace {
+
+struct PrefixedText {
+  QString shown;
+  qsizetype underlined = -1;
+};
+
+PrefixedText stripPrefix(const QString& text) {
+  PrefixedText result;
+  for (qsizetype k = 0; k < text.size(); ++k) {
+    if (text[k] == u'&' && k + 1 < text.size()) {
+      ++k;
+      if (text[k] != u'&') result.underlined = result.shown.size();
+    }
+    result.shown += text[k];
+  }
+  return result;
+}
+
+QFont plainFace(const QFont& face) {
+  QFont plain = face;
+  plain.setUnderline(false);
+  return plain;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+void TCanvas::bind(QPainter& painter) { painter_ = &painter; }
+
+void TCanvas::unbind() { painter_ = nullptr; }
+
+void TCanvas::pixels(int x, int y, int width, int height, TColor color) {
+  if (width > 0 && height > 0) painter_->fillRect(x, y, width, height, resolve(color));
+}
+
+void TCanvas::fillRect(const TRect& r) {
+  pixels(r.left, r.top, r.width(), r.height(), brush.color);
+}
+
+void TCanvas::rectangle(const TRect& r) {
+  if (r.isEmpty()) return;
+  if (brush.style == BrushStyle::Solid) {
+    pixels(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, brush.color);
+  }
+  pixels(r.left, r.top, r.width(), 1, pen.color);
+  pixels(r.left, r.bottom - 1, r.width(), 1, pen.color);
+  pixels(r.left, r.top, 1, r.height(), pen.color);
+  pixels(r.right - 1, r.top, 1, r.height(), pen.color);
+}
+
+void TCanvas::moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void TCanvas::lineTo(int x, int y) {
+  // Bresenham, stopping one pixel short of the end point.
+  int cx = penPos_.x();
+  int cy = penPos_.y();
+  const int dx = std::abs(x - cx);
+  const int dy = -std::abs(y - cy);
+  const int sx = sign(x - cx);
+  const int sy = sign(y - cy);
+  int error = dx + dy;
+  while (cx != x || cy != y) {
+    pixels(cx, cy, 1, 1, pen.color);
+    const int e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      cy += sy;
+    }
+  }
+  penPos_ = QPoint(x, y);
+}
+
+void TCanvas::drawFocusRect(const TRect& r) {
+  if (r.isEmpty()) return;
+  painter_->save();
+  painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  const auto dot = [&](int x, int y) {
+    if ((x - r.left + y - r.top) % 2 == 0) painter_->fillRect(x, y, 1, 1, Qt::white);
+  };
+  for (int x = r.left; x < r.right; ++x) {
+    dot(x, r.top);
+    if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    dot(r.left, y);
+    if (r.right - 1 > r.left) dot(r.right - 1, y);
+  }
+  painter_->restore();
+}
+
+QSize TCanvas::textExtent(const TFont& font, const QString& text) {
+  const QFontMetrics metrics(plainFace(font.face));
+  const int bold = needsSyntheticBold(font.face) ? 1 : 0;
+  const QString shown = stripPrefix(text).shown;
+  return QSize(metrics.horizontalAdvance(shown) + (shown.isEmpty() ? 0 : bold), metrics.height());
+}
+
+void TCanvas::drawText(const QString& text, const TRect& r) {
+  const PrefixedText prefixed = stripPrefix(text);
+  if (prefixed.shown.isEmpty() || r.isEmpty()) return;
+  const QFont face = plainFace(font.face);
+  const QFontMetrics metrics(face);
+  const QSize extent = textExtent(font, text);
+  const int x = r.left + (r.width() - extent.width()) / 2;
+  const int y = r.top + (r.height() - extent.height()) / 2;
+  const int baseline = y + metrics.ascent();
+  const bool bold = needsSyntheticBold(font.face);
+
+  painter_->save();
+  painter_->setClipRect(r.left, r.top, r.width(), r.height());
+  painter_->setFont(face);
+  painter_->setPen(resolve(font.color));
+  painter_->drawText(x, baseline, prefixed.shown);
+  // Bitmap faces have no bold: the classic desktop drew them a second time one pixel further on.
+  if (bold) painter_->drawText(x + 1, baseline, prefixed.shown);
+  if (font.face.underline()) {
+    pixels(x, baseline + 1, extent.width(), 1, font.color);
+  } else if (prefixed.underlined >= 0) {
+    const int from = metrics.horizontalAdvance(prefixed.shown.left(prefixed.underlined));
+    const int width = metrics.horizontalAdvance(prefixed.shown.at(prefixed.underlined));
+    pixels(x + from, baseline + 1, width + (bold ? 1 : 0), 1, font.color);
+  }
+  painter_->restore();
+}
+
+}  // namespace tk

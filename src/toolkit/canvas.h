@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include "toolkit/color.h"
+#include "toolkit/font.h"
+#include "toolkit/rect.h"
+
+class QPainter;
+
+namespace tk {
+
+enum class BrushStyle { Solid, Clear };
+
+struct TPen {
+  TColor color = colors::black;
+};
+
+struct TBrush {
+  TColor color = colors::white;
+  BrushStyle style = BrushStyle::Solid;
+};
+
+// Drawing with the rules of the classic desktop: rectangles leave out their right and bottom
+// edges, lines leave out their end point, all lines are one pixel wide and nothing is smoothed.
+// A canvas draws only while it is bound to a painter.
+class TCanvas {
+ public:
+  void bind(QPainter& painter);
+  void unbind();
+  bool isBound() const { return painter_ != nullptr; }
+
+  // Outline in the pen colour on the rectangle's outermost pixels, inside in the brush.
+  void rectangle(const TRect& r);
+  void fillRect(const TRect& r);
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);
+  // Every other pixel of the outline inverted, so drawing it twice restores the picture.
+  void drawFocusRect(const TRect& r);
+  // One line centred in r and clipped to it. "&x" underlines x and "&&" shows one ampersand.
+  void drawText(const QString& text, const TRect& r);
+
+  // The size that drawText needs for text in font.
+  static QSize textExtent(const TFont& font, const QString& text);
+
+  TPen pen;
+  TBrush brush;
+  TFont font;
+
+ private:
+  void pixels(int x, int y, int width, int height, TColor color);
+
+  QPainter* painter_ = nullptr;
+  QPoint penPos_;
+};
+
+// Keeps a canvas bound for one scope, so it is unbound however the drawing ends.
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCanvas& canvas, QPainter& painter) : canvas_(canvas) { canvas_.bind(painter); }
+  ~TCanvasBinding() { canvas_.unbind(); }
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCanvas& canvas_;
+};
+
+}  // namespace tk

@@ -1,0 +1,44 @@
+#include "toolkit/font.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+
+namespace tk {
+namespace {
+
+constexpr const char* kBitmapFontPath = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* kClassicFamily = "MS Sans Serif";
+constexpr const char* kFallbackFamily = "Liberation Sans";
+constexpr int kPixelSize = 11;
+
+bool classicFontAvailable = false;
+
+}  // namespace
+
+void registerFonts() {
+  classicFontAvailable = QFontDatabase::addApplicationFont(kBitmapFontPath) >= 0;
+}
+
+TFont windowFont() {
+  QFont face(classicFontAvailable ? kClassicFamily : kFallbackFamily);
+  face.setPixelSize(kPixelSize);
+  face.setStyleStrategy(QFont::NoAntialias);
+  return TFont{face, colors::windowText};
+}
+
+bool needsSyntheticBold(const QFont& face) {
+  if (!face.bold()) return false;
+  static QHash<QString, bool> cache;
+  const QString family = QFontInfo(face).family();
+  auto it = cache.constFind(family);
+  if (it != cache.constEnd()) return *it;
+  bool hasBold = false;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    hasBold = hasBold || QFontDatabase::bold(family, style);
+  }
+  cache.insert(family, !hasBold);
+  return !hasBold;
+}
+
+}  // namespace tk

@@ -1,0 +1,41 @@
+#include "toolkit/form.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "toolkit/palette.h"
+
+namespace tk {
+
+TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  Qt::WindowCloseButtonHint),
+      font_(windowFont()) {
+  setWindowTitle(caption);
+  setFixedSize(clientWidth, clientHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QPoint TForm::centredPosition(const QRect& desktop, const QSize& window) {
+  return QPoint(std::max(0, (desktop.width() - window.width()) / 2),
+                std::max(0, (desktop.height() - window.height()) / 2));
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  QRect desktop;
+  for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+  move(centredPosition(desktop, frameGeometry().size()));
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), resolve(colors::btnFace));
+}
+
+}  // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include "toolkit/canvas.h"
+#include "toolkit/color.h"
+#include "toolkit/font.h"
+#include "toolkit/mouse.h"
+
+namespace tk {
+
+enum class TBevel { None, Lowered, Raised };
+
+// A filled rectangle with an outer and an inner one-pixel bevel and a centred caption in a font
+// of its own.
+class TPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPanel(QWidget* parent = nullptr);
+
+  const QString& caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  TColor color() const { return color_; }
+  void setColor(TColor color);
+  TBevel bevelOuter() const { return bevelOuter_; }
+  void setBevelOuter(TBevel bevel);
+  TBevel bevelInner() const { return bevelInner_; }
+  void setBevelInner(TBevel bevel);
+  const TFont& textFont() const { return font_; }
+  void setTextFont(const TFont& font);
+
+ signals:
+  void mouseDown(tk::TPanel* sender, tk::MouseButton button);
+  void mouseUp(tk::TPanel* sender, tk::MouseButton button);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void drawBevel(TRect& r, TBevel bevel);
+
+  QString caption_;
+  TColor color_ = colors::btnFace;
+  TBevel bevelOuter_ = TBevel::Raised;
+  TBevel bevelInner_ = TBevel::None;
+  TFont font_;
+  TCanvas canvas_;
+};
+
+}  // namespace tk

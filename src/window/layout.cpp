@@ -1,0 +1,59 @@
+#include "controls/flat_button.h"
+#include "toolkit/group_box.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/timer.h"
+#include "window/main_window.h"
+#include "window/maker_address.h"
+
+namespace {
+
+tk::TLabel* label(QWidget* parent, const char* name, int left, int top, const QString& caption) {
+  auto* l = new tk::TLabel(parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->move(left, top);
+  l->setCaption(caption);
+  return l;
+}
+
+TFlatButton* flatButton(QWidget* parent, const char* name, int left, int top,
+                        const QString& caption) {
+  auto* b = new TFlatButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(left, top, 33, 15);
+  b->setText(caption);
+  b->setColor(tk::colors::btnFace);
+  b->setBorderColor(tk::colors::black);
+  b->setShowFocus(false);
+  return b;
+}
+
+}  // namespace
+
+// The window's controls, in the order they are stacked: later ones lie above earlier ones.
+void MainWindow::readLayout() {
+  border = new tk::TGroupBox(this);
+  border->setObjectName(QStringLiteral("border"));
+  border->setGeometry(6, 6, 177, 229);
+
+  l_bombcount = label(border, "l_bombcount", 100, 12, QStringLiteral(" 10"));
+  l_timeleft = label(border, "l_timeleft", 100, 28, QStringLiteral("000"));
+  l1 = label(border, "l1", 12, 12, QStringLiteral("restliche Mienen:"));
+  l2 = label(border, "l2", 12, 28, QStringLiteral("vergangene Zeit:"));
+  l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerHost));
+  l_link->setCursor(Qt::PointingHandCursor);
+
+  ground = new tk::TPanel(border);
+  ground->setObjectName(QStringLiteral("ground"));
+  ground->setGeometry(10, 48, 155, 155);
+  ground->setBevelOuter(tk::TBevel::Raised);
+  ground->setBevelInner(tk::TBevel::Lowered);
+
+  fb_neu = flatButton(border, "fb_neu", 130, 12, QStringLiteral("Neu"));
+  fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
+  setTabOrder(fb_neu, fb_info);
+  connect(fb_neu, &QPushButton::clicked, this, [this] { fb_neuClick(); });
+
+  timer = new tk::TTimer(this);
+  timer->setObjectName(QStringLiteral("timer"));
+}

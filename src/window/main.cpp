@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <QIcon>
+
+#include "toolkit/application.h"
+#include "toolkit/font.h"
+#include "window/main_window.h"
+
+int main(int, char** argv) {
+  // The game takes no command line; Qt sees only the program's name.
+  int qtArgc = 1;
+  tk::exitQuietlyWithoutDisplay("quarzfink");
+  QApplication app(qtArgc, argv);
+  tk::endStartupWatch();
+
+  tk::registerFonts();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quarzfink.ico")));
+  MainWindow window;
+  window.show();
+  return QApplication::exec();
+}

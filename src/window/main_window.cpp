@@ -1,0 +1,82 @@
+#include "window/main_window.h"
+
+#include <chrono>
+
+#include "controls/flat_button.h"
+#include "toolkit/application.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/timer.h"
+#include "window/field_cells.h"
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), 190, 242) {
+  readLayout();
+  FormCreate();
+}
+
+void MainWindow::FormCreate() {
+  random_.seed(static_cast<std::uint32_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+  tk::setApplicationTitle(windowTitle());
+  createCells();
+  fb_neuClick();
+}
+
+void MainWindow::createCells() {
+  tk::TFont cellFont = textFont();
+  cellFont.face.setBold(true);
+  for (int i = 1; i <= game::kFieldSize; ++i) {
+    for (int j = 1; j <= game::kFieldSize; ++j) {
+      auto* cell = new tk::TPanel(ground);
+      cell->setObjectName(FieldName(i, j));
+      cell->setGeometry(16 * (i - 1) + 6, 16 * (j - 1) + 6, 16, 16);
+      cell->setTextFont(cellFont);
+      cell->setBevelInner(tk::TBevel::Raised);
+      cell->setBevelOuter(tk::TBevel::Raised);
+      cell->show();
+    }
+  }
+}
+
+void MainWindow::fb_neuClick() { game_.fb_neuClick(); }
+
+tk::TPanel* MainWindow::cell(int i, int j) const {
+  return ground->findChild<tk::TPanel*>(FieldName(i, j), Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::setFieldRaised(int i, int j, bool raised) { SetFieldRaised(cell(i, j), raised); }
+
+void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
+  cell(i, j)->setCaption(fromUtf8(caption));
+}
+
+void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
+  tk::TPanel* c = cell(i, j);
+  tk::TFont font = c->textFont();
+  font.color = color;
+  c->setTextFont(font);
+}
+
+void MainWindow::setFieldColor(int i, int j, tk::TColor color) { cell(i, j)->setColor(color); }
+
+void MainWindow::setTimerEnabled(bool enabled) { timer->setEnabled(enabled); }
+
+void MainWindow::setBombCountCaption(std::string_view caption) {
+  l_bombcount->setCaption(fromUtf8(caption));
+}
+
+void MainWindow::setTimeCaption(std::string_view caption) {
+  l_timeleft->setCaption(fromUtf8(caption));
+}
+
+void MainWindow::showMessage(std::string_view text) { tk::showMessage(fromUtf8(text)); }
+
+int MainWindow::drawBelowNine() { return std::uniform_int_distribution<int>(0, 8)(random_); }

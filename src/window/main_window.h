@@ -1,0 +1,56 @@
+#pragma once
+
+#include <random>
+
+#include "game/game.h"
+#include "game/game_window.h"
+#include "toolkit/form.h"
+#include "toolkit/mouse.h"
+
+namespace tk {
+class TGroupBox;
+class TLabel;
+class TPanel;
+class TTimer;
+}  // namespace tk
+class TFlatButton;
+
+class MainWindow : public tk::TForm, private game::GameWindow {
+ public:
+  MainWindow();
+
+  tk::TTimer* timer = nullptr;
+  tk::TGroupBox* border = nullptr;
+  tk::TPanel* ground = nullptr;
+  tk::TLabel* l_bombcount = nullptr;
+  tk::TLabel* l_timeleft = nullptr;
+  tk::TLabel* l1 = nullptr;
+  tk::TLabel* l2 = nullptr;
+  TFlatButton* fb_neu = nullptr;
+  TFlatButton* fb_info = nullptr;
+  tk::TLabel* l_link = nullptr;
+
+  void FormCreate();
+  void fb_neuClick();
+
+  // The cell of column i, row j, looked up by its name.
+  tk::TPanel* cell(int i, int j) const;
+  const game::Game& state() const { return game_; }
+
+ private:
+  void readLayout();
+  void createCells();
+
+  void setFieldRaised(int i, int j, bool raised) override;
+  void setFieldCaption(int i, int j, std::string_view caption) override;
+  void setFieldFontColor(int i, int j, tk::TColor color) override;
+  void setFieldColor(int i, int j, tk::TColor color) override;
+  void setTimerEnabled(bool enabled) override;
+  void setBombCountCaption(std::string_view caption) override;
+  void setTimeCaption(std::string_view caption) override;
+  void showMessage(std::string_view text) override;
+  int drawBelowNine() override;
+
+  game::Game game_{*this};
+  std::mt19937 random_;
+};
