@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "fake_window.h"
+#include "game/game.h"
+
+// A board drawn as nine rows from the top, one character a column: '*' is a bomb.
+using Board = std::array<std::string_view, 9>;
+
+// Deals the board through a new game, scripting the draws so the bombs land where it shows them.
+inline void deal(game::Game& game, FakeWindow& window, const Board& board) {
+  for (int j = 1; j <= 9; ++j) {
+    for (int i = 1; i <= 9; ++i) {
+      if (board[static_cast<std::size_t>(j - 1)][static_cast<std::size_t>(i - 1)] == '*') {
+        window.draws.push_back(i - 1);
+        window.draws.push_back(j - 1);
+      }
+    }
+  }
+  game.fb_neuClick();
+  window.log.clear();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/field_grid.h"
+#include "game/game_window.h"
+
+// Keeps what the rules did to each cell and label, and logs every change in order.
+class FakeWindow : public game::GameWindow {
+ public:
+  struct Cell {
+    bool raised = true;
+    std::string caption;
+    tk::TColor fontColor = tk::colors::windowText;
+    tk::TColor color = tk::colors::btnFace;
+  };
+
+  void setFieldRaised(int i, int j, bool raised) override {
+    cells(i, j).raised = raised;
+    log.push_back(name(i, j) + (raised ? " raised" : " flat"));
+  }
+  void setFieldCaption(int i, int j, std::string_view caption) override {
+    cells(i, j).caption = caption;
+    log.push_back(name(i, j) + " caption '" + std::string(caption) + "'");
+  }
+  void setFieldFontColor(int i, int j, tk::TColor color) override {
+    cells(i, j).fontColor = color;
+    log.push_back(name(i, j) + " font colour");
+  }
+  void setFieldColor(int i, int j, tk::TColor color) override {
+    cells(i, j).color = color;
+    log.push_back(name(i, j) + " colour");
+  }
+  void setTimerEnabled(bool enabled) override {
+    timerOn = enabled;
+    log.push_back(enabled ? "timer on" : "timer off");
+  }
+  void setBombCountCaption(std::string_view caption) override { bombCount = caption; }
+  void setTimeCaption(std::string_view caption) override { time = caption; }
+  void showMessage(std::string_view text) override {
+    messages.emplace_back(text);
+    log.push_back("message");
+  }
+  int drawBelowNine() override {
+    const int value = draws.at(0);
+    draws.pop_front();
+    return value;
+  }
+
+  static std::string name(int i, int j) {
+    return "f" + std::to_string(i) + "_" + std::to_string(j);
+  }
+
+  game::FieldGrid<Cell> cells;
+  bool timerOn = false;
+  std::string bombCount;
+  std::string time;
+  std::vector<std::string> messages;
+  std::deque<int> draws;
+  std::vector<std::string> log;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <string>
+
+#include "toolkit/palette.h"
+
+// What a widget paints, pixel for pixel.
+inline QImage paintedImage(QWidget& widget) {
+  return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QRgb pixelAt(const QImage& image, int x, int y) { return image.pixel(x, y); }
+
+inline QRgb rgb(tk::TColor color) { return tk::resolve(color).rgb(); }
+
+// One row of an image as text, one character a pixel, for readable failures: '#' where the pixel
+// has the given colour, '.' elsewhere.
+inline std::string rowOf(const QImage& image, int y, const QColor& color, int from = 0,
+                         int to = -1) {
+  std::string row;
+  for (int x = from; x < (to < 0 ? image.width() : to); ++x) {
+    row += image.pixel(x, y) == color.rgb() ? '#' : '.';
+  }
+  return row;
+}
+
+inline std::string columnOf(const QImage& image, int x, const QColor& color) {
+  std::string column;
+  for (int y = 0; y < image.height(); ++y) column += image.pixel(x, y) == color.rgb() ? '#' : '.';
+  return column;
+}

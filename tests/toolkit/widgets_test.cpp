@@ -1,0 +1,171 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "pixels.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+TEST(WindowFont, IsTheClassicBitmapFaceWithItsMeasures) {
+  const tk::TFont font = tk::windowFont();
+  ASSERT_EQ(QFontInfo(font.face).family(), QStringLiteral("MS Sans Serif"));
+  struct Case {
+    const char* text;
+    int width;
+  };
+  for (const Case c : {Case{"restliche Mienen:", 80}, Case{"vergangene Zeit:", 81},
+                       Case{" 10", 15}, Case{"000", 18}}) {
+    EXPECT_EQ(tk::TCanvas::textExtent(font, QString::fromUtf8(c.text)), QSize(c.width, 13))
+        << c.text;
+  }
+}
+
+TEST(Label, SizesItselfToItsTextAndKeepsItsLeftEdge) {
+  tk::TLabel label;
+  label.move(12, 28);
+  label.setCaption(QStringLiteral("vergangene Zeit:"));
+  EXPECT_EQ(label.geometry(), QRect(12, 28, 81, 13));
+  label.setCaption(QStringLiteral("1000"));
+  EXPECT_EQ(label.geometry(), QRect(12, 28, 24, 13));
+}
+
+TEST(Label, IsOpaqueOnButtonFace) {
+  tk::TLabel label;
+  label.setCaption(QStringLiteral("  "));
+  const QImage image = paintedImage(label);
+  EXPECT_EQ(pixelAt(image, 0, 0), rgb(tk::colors::btnFace));
+  EXPECT_EQ(pixelAt(image, image.width() - 1, image.height() - 1), rgb(tk::colors::btnFace));
+}
+
+struct BevelCase {
+  tk::TBevel outer, inner;
+  // Colours of the top-left pixel, the pixel one in from it, the bottom-right pixel, the one in
+  // from that, and of the top-right corner.
+  tk::TColor topLeft, topLeftInner, bottomRight, bottomRightInner, topRight;
+};
+
+class PanelBevelTest : public ::testing::TestWithParam<BevelCase> {};
+
+TEST_P(PanelBevelTest, DrawsOuterThenInnerBevelOnePixelEach) {
+  const BevelCase c = GetParam();
+  tk::TPanel panel;
+  panel.resize(16, 16);
+  panel.setBevelOuter(c.outer);
+  panel.setBevelInner(c.inner);
+  panel.setColor(tk::colors::red);
+  const QImage image = paintedImage(panel);
+  EXPECT_EQ(pixelAt(image, 0, 0), rgb(c.topLeft));
+  EXPECT_EQ(pixelAt(image, 1, 1), rgb(c.topLeftInner));
+  EXPECT_EQ(pixelAt(image, 15, 15), rgb(c.bottomRight));
+  EXPECT_EQ(pixelAt(image, 14, 14), rgb(c.bottomRightInner));
+  EXPECT_EQ(pixelAt(image, 15, 0), rgb(c.topRight));
+  EXPECT_EQ(pixelAt(image, 8, 8), rgb(tk::colors::red));
+}
+
+using tk::TBevel;
+namespace c = tk::colors;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PanelBevelTest,
+    ::testing::Values(
+        BevelCase{TBevel::Raised, TBevel::Raised, c::btnHighlight, c::btnHighlight, c::btnShadow,
+                  c::btnShadow, c::btnShadow},
+        BevelCase{TBevel::Raised, TBevel::None, c::btnHighlight, c::red, c::btnShadow, c::red,
+                  c::btnShadow},
+        BevelCase{TBevel::Raised, TBevel::Lowered, c::btnHighlight, c::btnShadow, c::btnShadow,
+                  c::btnHighlight, c::btnShadow},
+        BevelCase{TBevel::None, TBevel::None, c::red, c::red, c::red, c::red, c::red}));
+
+TEST(Panel, CaptionIsCentredInItsOwnFontColour) {
+  tk::TPanel panel;
+  panel.resize(16, 16);
+  panel.setColor(tk::colors::white);
+  tk::TFont font = panel.textFont();
+  font.color = tk::colors::blue;
+  panel.setTextFont(font);
+  panel.setCaption(QStringLiteral("1"));
+  const QImage image = paintedImage(panel);
+  int left = 16, right = -1;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if (image.pixelColor(x, y) != QColor(0, 0, 255)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_LE(left, right) << "no caption drawn";
+  EXPECT_LE(std::abs((left + right + 1) - 16), 2) << left << ".." << right;
+}
+
+TEST(Timer, StartsOffWithAOneSecondPeriodAndTicksOnlyWhileOn) {
+  tk::TTimer timer;
+  EXPECT_FALSE(timer.enabled());
+  EXPECT_EQ(timer.interval(), 1000);
+  QSignalSpy ticks(&timer, &tk::TTimer::timer);
+  timer.setEnabled(true);
+  EXPECT_TRUE(ticks.wait(1500));
+  timer.setEnabled(false);
+  EXPECT_FALSE(ticks.wait(1200));
+  EXPECT_EQ(ticks.count(), 1);
+}
+
+struct CentreCase {
+  QRect desktop;
+  QSize window;
+  QPoint expected;
+};
+
+class FormCentreTest : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(FormCentreTest, CentresOnTheDesktopNeverBeyondTopLeft) {
+  const CentreCase c = GetParam();
+  EXPECT_EQ(tk::TForm::centredPosition(c.desktop, c.window), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, FormCentreTest,
+    ::testing::Values(CentreCase{QRect(0, 0, 1024, 768), QSize(190, 242), QPoint(417, 263)},
+                      CentreCase{QRect(0, 0, 1025, 769), QSize(190, 242), QPoint(417, 263)},
+                      // Two screens side by side count as one wide desktop.
+                      CentreCase{QRect(0, 0, 3840, 1080), QSize(190, 242), QPoint(1825, 419)},
+                      CentreCase{QRect(0, 0, 100, 100), QSize(190, 242), QPoint(0, 0)}));
+
+TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
+  tk::TForm form(QStringLiteral("Titel"), 190, 242);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Titel"));
+  EXPECT_EQ(form.minimumSize(), QSize(190, 242));
+  EXPECT_EQ(form.maximumSize(), QSize(190, 242));
+  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST(MessageBox, CarriesTheApplicationTitleAndBreaksLinesAtLfCr) {
+  tk::setApplicationTitle(QStringLiteral("Quarzfink v1.0"));
+  QString title, text;
+  int buttons = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    buttons = static_cast<int>(box->buttons().size());
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    box->accept();
+  });
+  tk::showMessage(QStringLiteral("eins\n\rzwei"));
+  EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
+  EXPECT_EQ(text, QStringLiteral("eins\nzwei"));
+  EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
