@@ -12,9 +12,13 @@ inline QImage paintedImage(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-inline QRgb pixelAt(const QImage& image, int x, int y) { return image.pixel(x, y); }
+inline QRgb pixelAt(const QImage& image, int x, int y) {
+  return image.pixel(x, y);
+}
 
-inline QRgb rgb(tk::TColor color) { return tk::resolve(color).rgb(); }
+inline QRgb rgb(tk::TColor color) {
+  return tk::resolve(color).rgb();
+}
 
 // One row of an image as text, one character a pixel, for readable failures: '#' where the pixel
 // has the given colour, '.' elsewhere.
@@ -29,6 +33,7 @@ inline std::string rowOf(const QImage& image, int y, const QColor& color, int fr
 
 inline std::string columnOf(const QImage& image, int x, const QColor& color) {
   std::string column;
-  for (int y = 0; y < image.height(); ++y) column += image.pixel(x, y) == color.rgb() ? '#' : '.';
+  for (int y = 0; y < image.height(); ++y)
+    column += image.pixel(x, y) == color.rgb() ? '#' : '.';
   return column;
 }

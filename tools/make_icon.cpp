@@ -59,8 +59,8 @@ std::vector<Rgba> render(int size) {
       Rgba sum;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const Rgba c = artAt((x + (sx + 0.5) / kSamples) / size,
-                               (y + (sy + 0.5) / kSamples) / size);
+          const Rgba c =
+              artAt((x + (sx + 0.5) / kSamples) / size, (y + (sy + 0.5) / kSamples) / size);
           sum.r += c.r * c.a;
           sum.g += c.g * c.a;
           sum.b += c.b * c.a;
@@ -80,9 +80,10 @@ std::vector<Rgb> palette(int bits) {
   if (bits == 1) return {{0, 0, 0}, {255, 255, 255}};
   if (bits == 4) {
     // The sixteen colours of the classic display.
-    return {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
-            {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-            {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+    return {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+            {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+            {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+            {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
   }
   for (int r = 0; r < 6; ++r) {
     for (int g = 0; g < 6; ++g) {
@@ -123,7 +124,9 @@ void put32(std::vector<std::uint8_t>& out, unsigned v) {
   put16(out, v >> 16);
 }
 
-int rowBytes(int size, int bits) { return (size * bits + 31) / 32 * 4; }
+int rowBytes(int size, int bits) {
+  return (size * bits + 31) / 32 * 4;
+}
 
 // One icon image: header, palette, colour rows and transparency mask, both bottom up.
 std::vector<std::uint8_t> iconImage(int size, int bits) {
@@ -140,11 +143,12 @@ std::vector<std::uint8_t> iconImage(int size, int bits) {
   put16(out, static_cast<unsigned>(bits));
   put32(out, 0);
   put32(out, static_cast<unsigned>((colorRow + maskRow) * size));
-  for (int k = 0; k < 4; ++k) put32(out, 0);
+  for (int k = 0; k < 4; ++k)
+    put32(out, 0);
   if (bits <= 8) {
     for (int k = 0; k < (1 << bits); ++k) {
-      const Rgb c = k < static_cast<int>(colors.size()) ? colors[static_cast<std::size_t>(k)]
-                                                        : Rgb{0, 0, 0};
+      const Rgb c =
+          k < static_cast<int>(colors.size()) ? colors[static_cast<std::size_t>(k)] : Rgb{0, 0, 0};
       out.insert(out.end(), {c.b, c.g, c.r, 0});
     }
   }
@@ -194,7 +198,8 @@ int main(int argc, char** argv) {
       {{16, 8}, {32, 8}, {48, 8}, {16, 32}, {32, 32}, {48, 32}, {32, 4}, {32, 1}}};
 
   std::vector<std::vector<std::uint8_t>> images;
-  for (const Format& f : kFormats) images.push_back(iconImage(f.size, f.bits));
+  for (const Format& f : kFormats)
+    images.push_back(iconImage(f.size, f.bits));
 
   std::vector<std::uint8_t> out;
   put16(out, 0);
@@ -213,7 +218,8 @@ int main(int argc, char** argv) {
     put32(out, offset);
     offset += static_cast<unsigned>(images[k].size());
   }
-  for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());
+  for (const auto& image : images)
+    out.insert(out.end(), image.begin(), image.end());
 
   std::ofstream file(argv[1], std::ios::binary);
   file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));

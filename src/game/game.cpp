@@ -33,7 +33,8 @@ void Game::fb_neuClick() {
   }
 
   for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j) FieldContent(i, j) = CountNeighbourBombs(i, j);
+    for (int j = 1; j <= kFieldSize; ++j)
+      FieldContent(i, j) = CountNeighbourBombs(i, j);
   }
 }
 

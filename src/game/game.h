@@ -13,9 +13,15 @@ inline constexpr int kBomb = -1;
 
 // Font colours of the counts 1 to 8; index 0 is never used.
 inline constexpr std::array<tk::TColor, 9> NumberColors = {
-    tk::colors::black,          tk::TColor::rgb(0, 0, 255),   tk::TColor::rgb(0, 128, 0),
-    tk::TColor::rgb(255, 0, 0), tk::TColor::rgb(0, 0, 128),   tk::TColor::rgb(128, 0, 0),
-    tk::TColor::rgb(0, 128, 128), tk::TColor::rgb(0, 0, 0), tk::TColor::rgb(128, 128, 128),
+    tk::colors::black,
+    tk::TColor::rgb(0, 0, 255),
+    tk::TColor::rgb(0, 128, 0),
+    tk::TColor::rgb(255, 0, 0),
+    tk::TColor::rgb(0, 0, 128),
+    tk::TColor::rgb(128, 0, 0),
+    tk::TColor::rgb(0, 128, 128),
+    tk::TColor::rgb(0, 0, 0),
+    tk::TColor::rgb(128, 128, 128),
 };
 
 inline constexpr const char* kWinMessage =

@@ -23,7 +23,9 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 }  // namespace
 
-QString applicationTitle() { return title; }
+QString applicationTitle() {
+  return title;
+}
 
 void setApplicationTitle(const QString& newTitle) {
   title = newTitle;
@@ -46,6 +48,8 @@ void exitQuietlyWithoutDisplay(const char* programName) {
   qInstallMessageHandler(startupMessageHandler);
 }
 
-void endStartupWatch() { qInstallMessageHandler(nullptr); }
+void endStartupWatch() {
+  qInstallMessageHandler(nullptr);
+}
 
 }  // namespace tk

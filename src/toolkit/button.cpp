@@ -16,7 +16,9 @@ void TButton::setTextFont(const TFont& font) {
   fontChanged();
 }
 
-void TButton::fontChanged() { QWidget::setFont(font_.face); }
+void TButton::fontChanged() {
+  QWidget::setFont(font_.face);
+}
 
 void TButton::focusChanged(QWidget* now) {
   // Focus leaving for another window (a message box, another program) is no change within ours.

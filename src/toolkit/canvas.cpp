@@ -32,13 +32,19 @@ QFont plainFace(const QFont& face) {
   return plain;
 }
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 }  // namespace
 
-void TCanvas::bind(QPainter& painter) { painter_ = &painter; }
+void TCanvas::bind(QPainter& painter) {
+  painter_ = &painter;
+}
 
-void TCanvas::unbind() { painter_ = nullptr; }
+void TCanvas::unbind() {
+  painter_ = nullptr;
+}
 
 void TCanvas::pixels(int x, int y, int width, int height, TColor color) {
   if (width > 0 && height > 0) painter_->fillRect(x, y, width, height, resolve(color));
@@ -59,7 +65,9 @@ void TCanvas::rectangle(const TRect& r) {
   pixels(r.right - 1, r.top, 1, r.height(), pen.color);
 }
 
-void TCanvas::moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+void TCanvas::moveTo(int x, int y) {
+  penPos_ = QPoint(x, y);
+}
 
 void TCanvas::lineTo(int x, int y) {
   // Bresenham, stopping one pixel short of the end point.

@@ -10,9 +10,8 @@
 namespace tk {
 
 TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
       font_(windowFont()) {
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
@@ -29,7 +28,8 @@ void TForm::showEvent(QShowEvent* event) {
   if (placed_) return;
   placed_ = true;
   QRect desktop;
-  for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+  for (const QScreen* screen : QGuiApplication::screens())
+    desktop |= screen->geometry();
   move(centredPosition(desktop, frameGeometry().size()));
 }
 

@@ -25,7 +25,9 @@ void TLabel::setTextFont(const TFont& font) {
   update();
 }
 
-void TLabel::autoSize() { resize(TCanvas::textExtent(font_, caption_)); }
+void TLabel::autoSize() {
+  resize(TCanvas::textExtent(font_, caption_));
+}
 
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -42,8 +44,12 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
-void TLabel::enterEvent(QEnterEvent*) { emit mouseEnter(); }
+void TLabel::enterEvent(QEnterEvent*) {
+  emit mouseEnter();
+}
 
-void TLabel::leaveEvent(QEvent*) { emit mouseLeave(); }
+void TLabel::leaveEvent(QEvent*) {
+  emit mouseLeave();
+}
 
 }  // namespace tk

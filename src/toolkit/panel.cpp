@@ -43,7 +43,8 @@ void TPanel::setTextFont(const TFont& font) {
 void TPanel::drawBevel(TRect& r, TBevel bevel) {
   if (bevel == TBevel::None) return;
   const bool raised = bevel == TBevel::Raised;
-  // The light edges stop one pixel short so the dark ones own the top-right and bottom-left corners.
+  // The light edges stop one pixel short so the dark ones own the top-right and bottom-left
+  // corners.
   canvas_.brush.color = raised ? colors::btnHighlight : colors::btnShadow;
   canvas_.fillRect({r.left, r.top, r.right - 1, r.top + 1});
   canvas_.fillRect({r.left, r.top, r.left + 1, r.bottom - 1});
@@ -73,7 +74,9 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
   if (auto button = toMouseButton(event->button())) emit mouseDown(this, *button);
 }
 
-void TPanel::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+}
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (auto button = toMouseButton(event->button())) emit mouseUp(this, *button);

@@ -46,13 +46,17 @@ void MainWindow::createCells() {
   }
 }
 
-void MainWindow::fb_neuClick() { game_.fb_neuClick(); }
+void MainWindow::fb_neuClick() {
+  game_.fb_neuClick();
+}
 
 tk::TPanel* MainWindow::cell(int i, int j) const {
   return ground->findChild<tk::TPanel*>(FieldName(i, j), Qt::FindDirectChildrenOnly);
 }
 
-void MainWindow::setFieldRaised(int i, int j, bool raised) { SetFieldRaised(cell(i, j), raised); }
+void MainWindow::setFieldRaised(int i, int j, bool raised) {
+  SetFieldRaised(cell(i, j), raised);
+}
 
 void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
   cell(i, j)->setCaption(fromUtf8(caption));
@@ -65,9 +69,13 @@ void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
   c->setTextFont(font);
 }
 
-void MainWindow::setFieldColor(int i, int j, tk::TColor color) { cell(i, j)->setColor(color); }
+void MainWindow::setFieldColor(int i, int j, tk::TColor color) {
+  cell(i, j)->setColor(color);
+}
 
-void MainWindow::setTimerEnabled(bool enabled) { timer->setEnabled(enabled); }
+void MainWindow::setTimerEnabled(bool enabled) {
+  timer->setEnabled(enabled);
+}
 
 void MainWindow::setBombCountCaption(std::string_view caption) {
   l_bombcount->setCaption(fromUtf8(caption));
@@ -77,6 +85,10 @@ void MainWindow::setTimeCaption(std::string_view caption) {
   l_timeleft->setCaption(fromUtf8(caption));
 }
 
-void MainWindow::showMessage(std::string_view text) { tk::showMessage(fromUtf8(text)); }
+void MainWindow::showMessage(std::string_view text) {
+  tk::showMessage(fromUtf8(text));
+}
 
-int MainWindow::drawBelowNine() { return std::uniform_int_distribution<int>(0, 8)(random_); }
+int MainWindow::drawBelowNine() {
+  return std::uniform_int_distribution<int>(0, 8)(random_);
+}

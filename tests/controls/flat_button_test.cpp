@@ -1,9 +1,9 @@
 #include "controls/flat_button.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "pixels.h"
 
@@ -181,7 +181,8 @@ TEST(FlatButton, AmpersandUnderlinesInsteadOfShowing) {
     EXPECT_EQ(rowOf(prefixed, y, QColor(kBlack)), rowOf(plain, y, QColor(kBlack))) << "row " << y;
   }
   // A line under "N" alone, below the text.
-  const QRect line = pixelsOf(prefixed, kBlack, QRect(1, text.bottom() + 1, 31, 13 - text.bottom()));
+  const QRect line =
+      pixelsOf(prefixed, kBlack, QRect(1, text.bottom() + 1, 31, 13 - text.bottom()));
   ASSERT_FALSE(line.isEmpty());
   EXPECT_EQ(line.height(), 1);
   EXPECT_LE(line.right(), text.left() + 8);

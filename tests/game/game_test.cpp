@@ -18,7 +18,8 @@ class GameTest : public ::testing::Test {
   int countBombs() const {
     int bombs = 0;
     for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) bombs += game.FieldContent(i, j) == game::kBomb ? 1 : 0;
+      for (int j = 1; j <= 9; ++j)
+        bombs += game.FieldContent(i, j) == game::kBomb ? 1 : 0;
     }
     return bombs;
   }
@@ -58,7 +59,8 @@ TEST_F(GameTest, DealDrawsColumnThenRowAndDrawsAgainOnACollision) {
 
   EXPECT_TRUE(window.draws.empty());
   EXPECT_EQ(countBombs(), 10);
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(game.FieldContent(i, 1), game::kBomb) << "column " << i;
+  for (int i = 1; i <= 9; ++i)
+    EXPECT_EQ(game.FieldContent(i, 1), game::kBomb) << "column " << i;
   EXPECT_EQ(game.FieldContent(9, 9), game::kBomb);
   EXPECT_EQ(game.FieldContent(1, 2), 2);
   EXPECT_EQ(game.FieldContent(5, 2), 3);
@@ -80,23 +82,23 @@ TEST_P(NeighbourCountTest, CountsOnlyNeighboursInsideTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CornersEdgesAndBombs, NeighbourCountTest,
-                         ::testing::Values(CountCase{1, 1, 3},    // corner, all three neighbours
-                                           CountCase{9, 9, 1},    // corner, only (8, 8)
-                                           CountCase{1, 9, 1},    // corner, only (1, 8)
-                                           CountCase{8, 1, 1},    // top edge
-                                           CountCase{9, 7, 2},    // right edge
-                                           CountCase{1, 5, 1},    // left edge
-                                           CountCase{5, 5, 1},    // inner cell
-                                           CountCase{9, 1, -1},   // a bomb counts as a bomb
+                         ::testing::Values(CountCase{1, 1, 3},   // corner, all three neighbours
+                                           CountCase{9, 9, 1},   // corner, only (8, 8)
+                                           CountCase{1, 9, 1},   // corner, only (1, 8)
+                                           CountCase{8, 1, 1},   // top edge
+                                           CountCase{9, 7, 2},   // right edge
+                                           CountCase{1, 5, 1},   // left edge
+                                           CountCase{5, 5, 1},   // inner cell
+                                           CountCase{9, 1, -1},  // a bomb counts as a bomb
                                            CountCase{2, 2, -1}));
 
 TEST_F(GameTest, FillFromAnEmptyCornerUncoversInOrderAndStopsAtNumbers) {
   deal(game, window, kEmptyCorner);
   game.StartReveal(1, 1);
 
-  const std::vector<std::string> expected = {
-      "f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour", "f2_1 caption '1'",
-      "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'"};
+  const std::vector<std::string> expected = {"f1_1 flat",        "f1_1 caption ''",  "f2_1 flat",
+                                             "f2_1 font colour", "f2_1 caption '1'", "f1_2 flat",
+                                             "f1_2 font colour", "f1_2 caption '1'"};
   EXPECT_EQ(window.log, expected);
   EXPECT_EQ(window.cells(2, 1).fontColor, tk::TColor::rgb(0, 0, 255));
   EXPECT_EQ(window.cells(1, 2).fontColor, tk::TColor::rgb(0, 0, 255));
@@ -127,8 +129,8 @@ TEST_F(GameTest, FillUncoversMarkedCellsWithoutTouchingTheCounter) {
 
 TEST_F(GameTest, FillStartedAgainExpandsTheAreaAgain) {
   deal(game, window,
-       {".........", ".........", ".........", ".........", ".........", ".........",
-        ".........", "**.......", ".********"});
+       {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+        "**.......", ".********"});
   game.StartReveal(1, 1);
   const std::vector<std::string> first = window.log;
   window.log.clear();
@@ -137,7 +139,8 @@ TEST_F(GameTest, FillStartedAgainExpandsTheAreaAgain) {
 
   int uncovered = 0;
   for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j) uncovered += game.FieldState(i, j) == game::kUncovered ? 1 : 0;
+    for (int j = 1; j <= 9; ++j)
+      uncovered += game.FieldState(i, j) == game::kUncovered ? 1 : 0;
   }
   // The fill moves only orthogonally: (1, 9) is closed in by bombs, and (3, 8) touches the empty
   // area only diagonally.
@@ -167,16 +170,17 @@ TEST_F(GameTest, ShowAllBombsTurnsBombsFlatAndRedAndLeavesEverythingElse) {
   EXPECT_EQ(window.cells(5, 5).caption, "!");
   int red = 0;
   for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j) red += window.cells(i, j).color == tk::colors::red ? 1 : 0;
+    for (int j = 1; j <= 9; ++j)
+      red += window.cells(i, j).color == tk::colors::red ? 1 : 0;
   }
   EXPECT_EQ(red, 10);
 }
 
 struct WinCase {
   const char* name;
-  int markedBombs;    // bombs carrying "!"
-  int uncovered;      // cells without a bomb uncovered
-  bool extraMark;     // a further "!" on a covered cell without a bomb
+  int markedBombs;  // bombs carrying "!"
+  int uncovered;    // cells without a bomb uncovered
+  bool extraMark;   // a further "!" on a covered cell without a bomb
   bool won;
 };
 
@@ -213,19 +217,18 @@ TEST_P(CheckWinTest, NeedsEveryBombMarkedAndEveryOtherCellUncovered) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, CheckWinTest,
-    ::testing::Values(WinCase{"AllMarkedAllUncovered", 10, 71, false, true},
-                      WinCase{"NineMarked", 9, 71, false, false},
-                      WinCase{"OneSafeCellCovered", 10, 70, false, false},
-                      WinCase{"AnExtraMarkOnASafeCell", 10, 70, true, false},
-                      WinCase{"NothingDone", 0, 0, false, false}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, CheckWinTest,
+                         ::testing::Values(WinCase{"AllMarkedAllUncovered", 10, 71, false, true},
+                                           WinCase{"NineMarked", 9, 71, false, false},
+                                           WinCase{"OneSafeCellCovered", 10, 70, false, false},
+                                           WinCase{"AnExtraMarkOnASafeCell", 10, 70, true, false},
+                                           WinCase{"NothingDone", 0, 0, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameTest, FontColoursOutliveANewGame) {
   deal(game, window,
-       {"**.......", "*........", ".........", ".........", ".........", ".........",
-        ".........", ".........", "..*******"});
+       {"**.......", "*........", ".........", ".........", ".........", ".........", ".........",
+        ".........", "..*******"});
   game.RevealField(2, 2);
   ASSERT_EQ(window.cells(2, 2).caption, "3");
   ASSERT_EQ(window.cells(2, 2).fontColor, tk::TColor::rgb(255, 0, 0));

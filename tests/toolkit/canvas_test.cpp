@@ -1,9 +1,9 @@
 #include "toolkit/canvas.h"
 
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "pixels.h"
 
@@ -54,7 +54,7 @@ TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint) {
   EXPECT_EQ(rowOf(image, 1, kBlack, 0, 8), ".#####..");
   EXPECT_EQ(columnOf(image, 1, kBlack).substr(0, 8), ".######.");
   EXPECT_EQ(columnOf(image, 1, kBlack).substr(6, 1), "#");  // the start point is drawn
-  EXPECT_EQ(image.pixelColor(6, 1), kWhite);                 // the end point is not
+  EXPECT_EQ(image.pixelColor(6, 1), kWhite);                // the end point is not
 }
 
 TEST_F(CanvasTest, FocusRectInvertsEveryOtherPixelOfTheOutlineOnce) {
@@ -123,7 +123,8 @@ TEST_F(CanvasTest, AmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
   paint([&] { canvas.drawText(QStringLiteral("&Neu"), {0, 0, 20, 16}); });
   const int x = (20 - metrics.horizontalAdvance(QStringLiteral("Neu"))) / 2;
   const int n = metrics.horizontalAdvance(QStringLiteral("N"));
-  EXPECT_EQ(rowOf(image, underlineRow, kBlack, x, x + n + 2), std::string(static_cast<size_t>(n), '#') + "..");
+  EXPECT_EQ(rowOf(image, underlineRow, kBlack, x, x + n + 2),
+            std::string(static_cast<size_t>(n), '#') + "..");
 }
 
 TEST_F(CanvasTest, BoldWithoutABoldFaceIsDrawnTwiceOnePixelApart) {

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "pixels.h"
 #include "toolkit/application.h"
@@ -22,8 +22,8 @@ TEST(WindowFont, IsTheClassicBitmapFaceWithItsMeasures) {
     const char* text;
     int width;
   };
-  for (const Case c : {Case{"restliche Mienen:", 80}, Case{"vergangene Zeit:", 81},
-                       Case{" 10", 15}, Case{"000", 18}}) {
+  for (const Case c : {Case{"restliche Mienen:", 80}, Case{"vergangene Zeit:", 81}, Case{" 10", 15},
+                       Case{"000", 18}}) {
     EXPECT_EQ(tk::TCanvas::textExtent(font, QString::fromUtf8(c.text)), QSize(c.width, 13))
         << c.text;
   }
@@ -75,14 +75,14 @@ using tk::TBevel;
 namespace c = tk::colors;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PanelBevelTest,
-    ::testing::Values(
-        BevelCase{TBevel::Raised, TBevel::Raised, c::btnHighlight, c::btnHighlight, c::btnShadow,
-                  c::btnShadow, c::btnShadow},
-        BevelCase{TBevel::Raised, TBevel::None, c::btnHighlight, c::red, c::btnShadow, c::red,
-                  c::btnShadow},
-        BevelCase{TBevel::Raised, TBevel::Lowered, c::btnHighlight, c::btnShadow, c::btnShadow,
-                  c::btnHighlight, c::btnShadow},
-        BevelCase{TBevel::None, TBevel::None, c::red, c::red, c::red, c::red, c::red}));
+    ::testing::Values(BevelCase{TBevel::Raised, TBevel::Raised, c::btnHighlight, c::btnHighlight,
+                                c::btnShadow, c::btnShadow, c::btnShadow},
+                      BevelCase{TBevel::Raised, TBevel::None, c::btnHighlight, c::red, c::btnShadow,
+                                c::red, c::btnShadow},
+                      BevelCase{TBevel::Raised, TBevel::Lowered, c::btnHighlight, c::btnShadow,
+                                c::btnShadow, c::btnHighlight, c::btnShadow},
+                      BevelCase{TBevel::None, TBevel::None, c::red, c::red, c::red, c::red,
+                                c::red}));
 
 TEST(Panel, CaptionIsCentredInItsOwnFontColour) {
   tk::TPanel panel;

@@ -1,9 +1,9 @@
 #include "window/main_window.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "controls/flat_button.h"
 #include "pixels.h"
@@ -62,7 +62,8 @@ TEST_F(MainWindowTest, LaysOutTheControlTree) {
   // Created in this order, so later controls lie above earlier ones.
   const QObjectList children = control("border")->children();
   QStringList order;
-  for (const QObject* child : children) order << child->objectName();
+  for (const QObject* child : children)
+    order << child->objectName();
   EXPECT_EQ(order, QStringList({"l_bombcount", "l_timeleft", "l1", "l2", "l_link", "ground",
                                 "fb_neu", "fb_info"}));
 }
@@ -120,7 +121,8 @@ TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
 TEST_F(MainWindowTest, DealsAGameOfTenBombsAtStart) {
   int bombs = 0;
   for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j) bombs += window.state().FieldContent(i, j) == game::kBomb;
+    for (int j = 1; j <= 9; ++j)
+      bombs += window.state().FieldContent(i, j) == game::kBomb;
   }
   EXPECT_EQ(bombs, 10);
   EXPECT_TRUE(window.state().GameRunning);
