@@ -21,6 +21,10 @@ class GameWindow {
   virtual void setTimerEnabled(bool enabled) = 0;
   virtual void setBombCountCaption(std::string_view caption) = 0;
   virtual void setTimeCaption(std::string_view caption) = 0;
+  virtual std::string timeCaption() const = 0;
+
+  // Whether the pointer is on the cell right now, wherever the event came from.
+  virtual bool pointerOnField(int i, int j) const = 0;
 
   // Modal: returns when the player has closed the box.
   virtual void showMessage(std::string_view text) = 0;

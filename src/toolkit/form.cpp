@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
+#include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
 
 namespace tk {
@@ -16,6 +18,9 @@ TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The router must see the window's mouse events before Qt hands them to a control.
+  create();
+  windowHandle()->installEventFilter(new MouseRouter(this));
 }
 
 QPoint TForm::centredPosition(const QRect& desktop, const QSize& window) {

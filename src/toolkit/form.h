@@ -7,7 +7,8 @@
 namespace tk {
 
 // A top-level window of fixed size with a dialog frame (close box only), filled with the button
-// face colour, placed in the middle of the desktop when it is first shown.
+// face colour, placed in the middle of the desktop when it is first shown. Mouse buttons inside it
+// are delivered by a MouseRouter.
 class TForm : public QWidget {
  public:
   TForm(const QString& caption, int clientWidth, int clientHeight);

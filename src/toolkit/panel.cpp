@@ -1,6 +1,5 @@
 #include "toolkit/panel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace tk {
@@ -68,18 +67,6 @@ void TPanel::paintEvent(QPaintEvent*) {
     const int top = (r.top + r.bottom - lineHeight) / 2;
     canvas_.drawText(caption_, {r.left, top, r.right, top + lineHeight});
   }
-}
-
-void TPanel::mousePressEvent(QMouseEvent* event) {
-  if (auto button = toMouseButton(event->button())) emit mouseDown(this, *button);
-}
-
-void TPanel::mouseDoubleClickEvent(QMouseEvent* event) {
-  mousePressEvent(event);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (auto button = toMouseButton(event->button())) emit mouseUp(this, *button);
 }
 
 }  // namespace tk

@@ -12,7 +12,7 @@ namespace tk {
 enum class TBevel { None, Lowered, Raised };
 
 // A filled rectangle with an outer and an inner one-pixel bevel and a centred caption in a font
-// of its own.
+// of its own. Its window's mouse router reports presses and releases on it.
 class TPanel : public QWidget {
   Q_OBJECT
 
@@ -36,9 +36,6 @@ class TPanel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void drawBevel(TRect& r, TBevel bevel);

@@ -56,4 +56,5 @@ void MainWindow::readLayout() {
 
   timer = new tk::TTimer(this);
   timer->setObjectName(QStringLiteral("timer"));
+  connect(timer, &tk::TTimer::timer, this, &MainWindow::timerTimer);
 }

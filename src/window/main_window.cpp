@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <QCursor>
 #include <chrono>
 
 #include "controls/flat_button.h"
@@ -41,10 +42,26 @@ void MainWindow::createCells() {
       cell->setTextFont(cellFont);
       cell->setBevelInner(tk::TBevel::Raised);
       cell->setBevelOuter(tk::TBevel::Raised);
+      connect(cell, &tk::TPanel::mouseDown, this, &MainWindow::FieldMouseDown);
+      connect(cell, &tk::TPanel::mouseUp, this, &MainWindow::FieldMouseUp);
       cell->show();
     }
   }
 }
+
+void MainWindow::FieldMouseDown(tk::TPanel* sender, tk::MouseButton button) {
+  int i = 0, j = 0;
+  ParseFieldName(sender->objectName(), i, j);
+  input_.FieldMouseDown(i, j, button);
+}
+
+void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
+  int i = 0, j = 0;
+  ParseFieldName(sender->objectName(), i, j);
+  input_.FieldMouseUp(i, j, button);
+}
+
+void MainWindow::timerTimer() { input_.timerTimer(); }
 
 void MainWindow::fb_neuClick() {
   game_.fb_neuClick();
@@ -83,6 +100,17 @@ void MainWindow::setBombCountCaption(std::string_view caption) {
 
 void MainWindow::setTimeCaption(std::string_view caption) {
   l_timeleft->setCaption(fromUtf8(caption));
+}
+
+std::string MainWindow::timeCaption() const { return l_timeleft->caption().toStdString(); }
+
+bool MainWindow::pointerOnField(int i, int j) const {
+  const tk::TPanel* c = cell(i, j);
+  const QPoint topLeft = ground->mapToGlobal(c->geometry().topLeft());
+  const QPoint bottomRight = ground->mapToGlobal(QPoint(c->x() + c->width(), c->y() + c->height()));
+  const QPoint pointer = QCursor::pos();
+  return tk::TRect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}.contains(pointer.x(),
+                                                                                          pointer.y());
 }
 
 void MainWindow::showMessage(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "game/field_input.h"
 #include "game/game.h"
 #include "game/game_window.h"
 #include "toolkit/form.h"
@@ -31,6 +32,9 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   tk::TLabel* l_link = nullptr;
 
   void FormCreate();
+  void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
+  void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
+  void timerTimer();
   void fb_neuClick();
 
   // The cell of column i, row j, looked up by its name.
@@ -48,9 +52,12 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void setTimerEnabled(bool enabled) override;
   void setBombCountCaption(std::string_view caption) override;
   void setTimeCaption(std::string_view caption) override;
+  std::string timeCaption() const override;
+  bool pointerOnField(int i, int j) const override;
   void showMessage(std::string_view text) override;
   int drawBelowNine() override;
 
   game::Game game_{*this};
+  game::FieldInput input_{game_, *this};
   std::mt19937 random_;
 };

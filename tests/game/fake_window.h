@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/field_grid.h"
@@ -38,8 +39,13 @@ class FakeWindow : public game::GameWindow {
     timerOn = enabled;
     log.push_back(enabled ? "timer on" : "timer off");
   }
-  void setBombCountCaption(std::string_view caption) override { bombCount = caption; }
+  void setBombCountCaption(std::string_view caption) override {
+    bombCount = caption;
+    log.push_back("counter '" + bombCount + "'");
+  }
   void setTimeCaption(std::string_view caption) override { time = caption; }
+  std::string timeCaption() const override { return time; }
+  bool pointerOnField(int i, int j) const override { return pointer == std::pair{i, j}; }
   void showMessage(std::string_view text) override {
     messages.emplace_back(text);
     log.push_back("message");
@@ -60,5 +66,6 @@ class FakeWindow : public game::GameWindow {
   std::string time;
   std::vector<std::string> messages;
   std::deque<int> draws;
+  std::pair<int, int> pointer{0, 0};  // the cell under the pointer; (0, 0) for none
   std::vector<std::string> log;
 };

@@ -1,0 +1,81 @@
+#include "game/field_input.h"
+
+#include <charconv>
+#include <string>
+
+#include "game/formats.h"
+
+namespace game {
+
+using tk::MouseButton;
+
+void FieldInput::FieldMouseDown(int i, int j, MouseButton button) {
+  if (!game_.GameRunning) return;
+  if (button == MouseButton::Left) {
+    if (game_.FieldState(i, j) != kMarkedBomb) window_.setFieldRaised(i, j, false);
+    return;
+  }
+  stepMark(i, j);
+}
+
+void FieldInput::stepMark(int i, int j) {
+  int& state = game_.FieldState(i, j);
+  if (state == kUncovered) return;
+  state = (state + 1) % 3;
+  const char* caption = "";
+  if (state == kMarkedBomb) {
+    caption = "!";
+    --game_.BombsLeft;
+  } else if (state == kMarkedUnsure) {
+    caption = "?";
+    ++game_.BombsLeft;
+  }
+  window_.setFieldCaption(i, j, caption);
+  window_.setFieldFontColor(i, j, tk::colors::black);
+  window_.setBombCountCaption(counterText(game_.BombsLeft));
+  if (game_.BombsLeft == 0) game_.CheckWin();
+}
+
+void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
+  if (!game_.GameRunning || button == MouseButton::Right) return;
+  const int state = game_.FieldState(i, j);
+  if (state != kMarkedBomb && window_.pointerOnField(i, j)) {
+    uncover(i, j);
+  } else if (state == kCovered || state == kMarkedUnsure) {
+    window_.setFieldRaised(i, j, true);
+  }
+}
+
+void FieldInput::uncover(int i, int j) {
+  if (!game_.ClockStarted) {
+    window_.setTimerEnabled(true);
+    game_.ClockStarted = true;
+  }
+  game_.FieldState(i, j) = kUncovered;
+  const int content = game_.FieldContent(i, j);
+  if (content == 0) {
+    game_.StartReveal(i, j);
+    window_.setFieldCaption(i, j, "");
+  } else if (content == kBomb) {
+    // No font colour of its own: the "X" shows in whatever colour the cell last had.
+    window_.setFieldCaption(i, j, "X");
+    game_.ShowAllBombs();
+    game_.GameRunning = false;
+    window_.setTimerEnabled(false);
+    window_.showMessage(kLossMessage);
+  } else {
+    window_.setFieldFontColor(i, j, NumberColors[static_cast<std::size_t>(content)]);
+    window_.setFieldCaption(i, j, std::to_string(content));
+  }
+  game_.CheckWin();
+}
+
+void FieldInput::timerTimer() {
+  // The seconds live only in the label.
+  const std::string shown = window_.timeCaption();
+  int seconds = 0;
+  std::from_chars(shown.data(), shown.data() + shown.size(), seconds);
+  window_.setTimeCaption(clockText(seconds + 1));
+}
+
+}  // namespace game

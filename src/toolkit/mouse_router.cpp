@@ -1,0 +1,56 @@
+#include "toolkit/mouse_router.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <optional>
+
+#include "toolkit/mouse.h"
+#include "toolkit/panel.h"
+
+namespace tk {
+namespace {
+
+std::optional<MouseButton> toMouseButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {}
+
+bool MouseRouter::eventFilter(QObject*, QEvent* event) {
+  // The window reports the second press of a double click both as a press and as a double
+  // click; the press alone counts.
+  const bool press = event->type() == QEvent::MouseButtonPress;
+  if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const std::optional<MouseButton> button = toMouseButton(mouse->button());
+  if (!button) return false;
+
+  const bool leftRelease = !press && button == MouseButton::Left;
+  if (!(mouse->buttons() & Qt::LeftButton) && !leftRelease) capture_ = nullptr;
+
+  QWidget* target = capture_;
+  if (target == nullptr) target = window_->childAt(mouse->position().toPoint());
+  if (button == MouseButton::Left) capture_ = press ? target : nullptr;
+
+  auto* panel = qobject_cast<TPanel*>(target);
+  if (panel == nullptr) return false;
+  if (press) {
+    emit panel->mouseDown(panel, *button);
+  } else {
+    emit panel->mouseUp(panel, *button);
+  }
+  return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,339 @@
+#include "game/field_input.h"
+
+#include <gtest/gtest.h>
+
+#include "board_setup.h"
+#include "fake_window.h"
+#include "game/formats.h"
+
+namespace {
+
+using game::FieldInput;
+using tk::MouseButton;
+
+// Bombs: the top row but (9, 1), (1, 3) and (9, 9). (1, 2) counts 3; (5, 5) lies in a large
+// empty area that reaches (3, 2) but neither (1, 2), (2, 2) nor (9, 1).
+constexpr Board kBoard = {
+    "********.", ".........", "*........", ".........", ".........",
+    ".........", ".........", ".........", "........*",
+};
+
+class FieldInputTest : public ::testing::Test {
+ protected:
+  FakeWindow window;
+  game::Game game{window};
+  FieldInput input{game, window};
+
+  void SetUp() override { deal(game, window, kBoard); }
+
+  void press(int i, int j, MouseButton button) { input.FieldMouseDown(i, j, button); }
+  void release(int i, int j, MouseButton button) { input.FieldMouseUp(i, j, button); }
+  // Press and release with the pointer on the cell.
+  void click(int i, int j, MouseButton button) {
+    window.pointer = {i, j};
+    press(i, j, button);
+    release(i, j, button);
+  }
+  int state(int i, int j) const { return game.FieldState(i, j); }
+  const FakeWindow::Cell& cell(int i, int j) { return window.cells(i, j); }
+  void uncoverEverySafeCell() {
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (game.FieldContent(i, j) != game::kBomb && state(i, j) != game::kUncovered) {
+          click(i, j, MouseButton::Left);
+        }
+      }
+    }
+  }
+  void markEveryBomb() {
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (game.FieldContent(i, j) == game::kBomb) press(i, j, MouseButton::Right);
+      }
+    }
+  }
+};
+
+TEST(CounterText, ShowsTheMagnitudeBehindAPrefix) {
+  struct Case {
+    int n;
+    const char* text;
+  } const cases[] = {{10, "  10"}, {9, " 09"}, {1, " 01"},  {0, " 00"},
+                     {-1, "-01"},  {-9, "-09"}, {-10, "-10"}, {-71, "-71"}};
+  for (const Case& c : cases) EXPECT_EQ(game::counterText(c.n), c.text) << c.n;
+}
+
+TEST(ClockText, HasAtLeastThreeDigits) {
+  struct Case {
+    int m;
+    const char* text;
+  } const cases[] = {{1, "001"},   {9, "009"},   {10, "010"},   {99, "099"},
+                     {100, "100"}, {999, "999"}, {1000, "1000"}, {12345, "12345"}};
+  for (const Case& c : cases) EXPECT_EQ(game::clockText(c.m), c.text) << c.m;
+}
+
+TEST_F(FieldInputTest, ClockTicksFromItsOwnCaption) {
+  const std::pair<const char*, const char*> ticks[] = {
+      {"000", "001"}, {"009", "010"}, {"099", "100"}, {"999", "1000"}, {"1000", "1001"}};
+  for (const auto& [before, after] : ticks) {
+    window.time = before;
+    input.timerTimer();
+    EXPECT_EQ(window.time, after);
+  }
+}
+
+TEST_F(FieldInputTest, MarkCycleStepsCoveredBangQuestionCovered) {
+  struct Step {
+    const char* caption;
+    int state, bombsLeft;
+    const char* counter;
+  } const steps[] = {{"!", 1, 9, " 09"}, {"?", 2, 10, "  10"}, {"", 0, 10, "  10"}};
+  for (const Step& s : steps) {
+    window.log.clear();
+    press(4, 4, MouseButton::Right);
+    EXPECT_EQ(cell(4, 4).caption, s.caption);
+    EXPECT_EQ(state(4, 4), s.state);
+    EXPECT_EQ(game.BombsLeft, s.bombsLeft);
+    EXPECT_EQ(window.bombCount, s.counter);
+    EXPECT_EQ(cell(4, 4).fontColor, tk::colors::black);
+    EXPECT_TRUE(cell(4, 4).raised);
+    EXPECT_EQ(window.log, (std::vector<std::string>{"f4_4 caption '" + std::string(s.caption) + "'",
+                                                    "f4_4 font colour",
+                                                    "counter '" + std::string(s.counter) + "'"}));
+  }
+}
+
+TEST_F(FieldInputTest, MarkPressOnAnUncoveredCellDoesNothing) {
+  click(2, 2, MouseButton::Left);
+  ASSERT_EQ(state(2, 2), game::kUncovered);
+  window.log.clear();
+  press(2, 2, MouseButton::Right);
+  release(2, 2, MouseButton::Right);
+  EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
+  const std::pair<int, const char*> marks[] = {{11, "-01"}, {19, "-09"}, {20, "-10"}, {81, "-71"}};
+  int marked = 0;
+  for (const auto& [count, text] : marks) {
+    for (; marked < count; ++marked) press(marked / 9 + 1, marked % 9 + 1, MouseButton::Right);
+    EXPECT_EQ(window.bombCount, text) << count << " marks";
+  }
+  EXPECT_EQ(game.BombsLeft, -71);
+}
+
+TEST_F(FieldInputTest, TenMarksBringTheCounterToZeroAndWinOnlyWhenRight) {
+  // Nine bombs and one wrong mark.
+  for (int i = 1; i <= 8; ++i) press(i, 1, MouseButton::Right);
+  press(1, 3, MouseButton::Right);
+  press(5, 5, MouseButton::Right);
+  EXPECT_EQ(window.bombCount, " 00");
+  EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(FieldInputTest, TheMarkThatLeavesTheCounterAtZeroWins) {
+  uncoverEverySafeCell();
+  ASSERT_TRUE(window.messages.empty());
+  window.timerOn = true;
+  markEveryBomb();
+  EXPECT_EQ(window.bombCount, " 00");
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0], game::kWinMessage);
+  EXPECT_FALSE(game.GameRunning);
+  EXPECT_FALSE(window.timerOn);
+}
+
+TEST_F(FieldInputTest, AWinThatWaitsForTheNextUncovering) {
+  // "!" on (3, 2), then the fill from (5, 5) uncovers it: the counter stays one too low.
+  click(3, 2, MouseButton::Right);
+  click(5, 5, MouseButton::Left);
+  ASSERT_EQ(state(3, 2), game::kUncovered);
+  uncoverEverySafeCell();
+  markEveryBomb();
+  EXPECT_EQ(window.bombCount, "-01");
+  EXPECT_TRUE(window.messages.empty());
+  EXPECT_TRUE(game.GameRunning);
+
+  click(5, 5, MouseButton::Left);  // already uncovered
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0], game::kWinMessage);
+}
+
+TEST_F(FieldInputTest, LeftClickSinksThenUncoversAndStartsTheClockOnce) {
+  window.pointer = {1, 2};
+  press(1, 2, MouseButton::Left);
+  EXPECT_FALSE(cell(1, 2).raised);
+  EXPECT_FALSE(window.timerOn);
+  window.log.clear();
+  release(1, 2, MouseButton::Left);
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"timer on", "f1_2 font colour", "f1_2 caption '3'"}));
+  EXPECT_EQ(cell(1, 2).fontColor, tk::TColor::rgb(255, 0, 0));
+  EXPECT_TRUE(game.ClockStarted);
+
+  window.log.clear();
+  click(2, 2, MouseButton::Left);
+  EXPECT_EQ(window.log.front(), "f2_2 flat");  // no second "timer on"
+  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "timer on"), 0);
+}
+
+TEST_F(FieldInputTest, EmptyCellOpensItsAreaAndEndsEmpty) {
+  click(5, 5, MouseButton::Left);
+  EXPECT_EQ(state(5, 5), game::kUncovered);
+  EXPECT_EQ(cell(5, 5).caption, "");
+  EXPECT_EQ(window.log.back(), "f5_5 caption ''");
+  EXPECT_EQ(state(9, 5), game::kUncovered);
+  EXPECT_EQ(state(9, 1), game::kCovered);
+}
+
+TEST_F(FieldInputTest, ReleaseOffTheCellRaisesItAgain) {
+  for (const bool unsure : {false, true}) {
+    if (unsure) {
+      press(2, 2, MouseButton::Right);
+      press(2, 2, MouseButton::Right);
+    }
+    window.pointer = {2, 2};
+    press(2, 2, MouseButton::Left);
+    EXPECT_FALSE(cell(2, 2).raised);
+    window.pointer = {3, 2};
+    release(2, 2, MouseButton::Left);
+    EXPECT_TRUE(cell(2, 2).raised);
+    EXPECT_EQ(state(2, 2), unsure ? game::kMarkedUnsure : game::kCovered);
+    EXPECT_EQ(cell(2, 2).caption, unsure ? "?" : "");
+    EXPECT_FALSE(window.timerOn);
+    EXPECT_FALSE(game.ClockStarted);
+  }
+  // Back on the cell before the release: uncovered after all.
+  press(2, 2, MouseButton::Left);
+  window.pointer = {3, 2};
+  window.pointer = {2, 2};
+  release(2, 2, MouseButton::Left);
+  EXPECT_EQ(state(2, 2), game::kUncovered);
+}
+
+TEST_F(FieldInputTest, LeftClickOnABangDoesNothing) {
+  press(2, 2, MouseButton::Right);
+  window.log.clear();
+  click(2, 2, MouseButton::Left);
+  EXPECT_TRUE(window.log.empty());
+  EXPECT_EQ(state(2, 2), game::kMarkedBomb);
+  EXPECT_FALSE(game.ClockStarted);
+}
+
+TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
+  window.pointer = {1, 1};
+  press(1, 1, MouseButton::Left);
+  window.log.clear();
+  release(1, 1, MouseButton::Left);
+
+  EXPECT_EQ(window.time, "000");
+  EXPECT_FALSE(window.timerOn);
+  EXPECT_FALSE(game.GameRunning);
+  EXPECT_EQ(cell(1, 1).caption, "X");
+  ASSERT_EQ(window.messages.size(), 1u);
+  EXPECT_EQ(window.messages[0],
+            "Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein weiteres Spiel.");
+  // "X", then the bombs flat and red, clock off, message; no font colour of its own.
+  ASSERT_GE(window.log.size(), 4u);
+  EXPECT_EQ(window.log[0], "timer on");
+  EXPECT_EQ(window.log[1], "f1_1 caption 'X'");
+  EXPECT_EQ(window.log[2], "f1_1 flat");
+  EXPECT_EQ(window.log[window.log.size() - 2], "timer off");
+  EXPECT_EQ(window.log.back(), "message");
+  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "f1_1 font colour"), 0);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(cell(i, 1).color, tk::colors::red);
+}
+
+TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
+  for (const bool won : {false, true}) {
+    deal(game, window, kBoard);
+    if (won) {
+      uncoverEverySafeCell();
+      markEveryBomb();
+      ASSERT_EQ(window.messages.back(), game::kWinMessage);
+    } else {
+      click(1, 1, MouseButton::Left);
+    }
+    window.log.clear();
+    for (const MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+      click(2, 2, b);
+      click(1, 1, b);
+    }
+    EXPECT_TRUE(window.log.empty());
+  }
+}
+
+struct MiddleCase {
+  const char* name;
+  int before;            // state before the click
+  int after;             // state after it
+  const char* caption;   // caption after it
+  bool raised;           // look after it
+};
+
+class MiddleClickTest : public FieldInputTest, public ::testing::WithParamInterface<MiddleCase> {};
+
+TEST_P(MiddleClickTest, StepsTheMarkOnTheWayDownAndUncoversOnTheWayUp) {
+  const MiddleCase c = GetParam();
+  // (1, 2) counts 3 bombs.
+  while (state(1, 2) != c.before) {
+    if (c.before == game::kUncovered) {
+      click(1, 2, MouseButton::Left);
+    } else {
+      press(1, 2, MouseButton::Right);
+    }
+  }
+  click(1, 2, MouseButton::Middle);
+  EXPECT_EQ(state(1, 2), c.after);
+  EXPECT_EQ(cell(1, 2).caption, c.caption);
+  EXPECT_EQ(cell(1, 2).raised, c.raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, MiddleClickTest,
+    ::testing::Values(MiddleCase{"Covered", game::kCovered, game::kMarkedBomb, "!", true},
+                      MiddleCase{"Bang", game::kMarkedBomb, game::kUncovered, "3", true},
+                      MiddleCase{"Question", game::kMarkedUnsure, game::kUncovered, "3", true},
+                      MiddleCase{"Uncovered", game::kUncovered, game::kUncovered, "3", false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FieldInputTest, MiddleReleaseUncoversTheCellItLandsOn) {
+  press(4, 4, MouseButton::Middle);  // steps the mark of the cell it took
+  window.pointer = {2, 2};
+  release(2, 2, MouseButton::Middle);
+  EXPECT_EQ(state(4, 4), game::kMarkedBomb);
+  EXPECT_EQ(state(2, 2), game::kUncovered);
+}
+
+TEST_F(FieldInputTest, RightReleaseIsIgnored) {
+  window.pointer = {2, 2};
+  press(4, 4, MouseButton::Right);
+  window.log.clear();
+  release(2, 2, MouseButton::Right);
+  EXPECT_TRUE(window.log.empty());
+}
+
+TEST_F(FieldInputTest, DoubleClicksAreTwoClicks) {
+  click(4, 4, MouseButton::Right);
+  click(4, 4, MouseButton::Right);
+  EXPECT_EQ(cell(4, 4).caption, "?");
+  EXPECT_EQ(window.bombCount, "  10");
+
+  click(2, 2, MouseButton::Left);
+  click(2, 2, MouseButton::Left);
+  EXPECT_EQ(state(2, 2), game::kUncovered);
+  EXPECT_FALSE(cell(2, 2).raised);
+}
+
+TEST_F(FieldInputTest, LeftHeldThenRightMarksAndTheLeftReleaseLeavesItFlat) {
+  window.pointer = {4, 4};
+  press(4, 4, MouseButton::Left);
+  press(4, 4, MouseButton::Right);
+  release(4, 4, MouseButton::Right);
+  release(4, 4, MouseButton::Left);
+  EXPECT_EQ(state(4, 4), game::kMarkedBomb);
+  EXPECT_EQ(cell(4, 4).caption, "!");
+  EXPECT_FALSE(cell(4, 4).raised);
+}
+
+}  // namespace
