@@ -25,7 +25,8 @@ std::optional<MouseButton> toMouseButton(Qt::MouseButton button) {
 
 }  // namespace
 
-MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {}
+MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
+}
 
 bool MouseRouter::eventFilter(QObject*, QEvent* event) {
   // The window reports the second press of a double click both as a press and as a double

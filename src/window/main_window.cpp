@@ -61,7 +61,9 @@ void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
   input_.FieldMouseUp(i, j, button);
 }
 
-void MainWindow::timerTimer() { input_.timerTimer(); }
+void MainWindow::timerTimer() {
+  input_.timerTimer();
+}
 
 void MainWindow::fb_neuClick() {
   game_.fb_neuClick();
@@ -102,15 +104,17 @@ void MainWindow::setTimeCaption(std::string_view caption) {
   l_timeleft->setCaption(fromUtf8(caption));
 }
 
-std::string MainWindow::timeCaption() const { return l_timeleft->caption().toStdString(); }
+std::string MainWindow::timeCaption() const {
+  return l_timeleft->caption().toStdString();
+}
 
 bool MainWindow::pointerOnField(int i, int j) const {
   const tk::TPanel* c = cell(i, j);
   const QPoint topLeft = ground->mapToGlobal(c->geometry().topLeft());
   const QPoint bottomRight = ground->mapToGlobal(QPoint(c->x() + c->width(), c->y() + c->height()));
   const QPoint pointer = QCursor::pos();
-  return tk::TRect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}.contains(pointer.x(),
-                                                                                          pointer.y());
+  return tk::TRect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}.contains(
+      pointer.x(), pointer.y());
 }
 
 void MainWindow::showMessage(std::string_view text) {

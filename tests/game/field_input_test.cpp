@@ -58,18 +58,20 @@ TEST(CounterText, ShowsTheMagnitudeBehindAPrefix) {
   struct Case {
     int n;
     const char* text;
-  } const cases[] = {{10, "  10"}, {9, " 09"}, {1, " 01"},  {0, " 00"},
+  } const cases[] = {{10, "  10"}, {9, " 09"},  {1, " 01"},   {0, " 00"},
                      {-1, "-01"},  {-9, "-09"}, {-10, "-10"}, {-71, "-71"}};
-  for (const Case& c : cases) EXPECT_EQ(game::counterText(c.n), c.text) << c.n;
+  for (const Case& c : cases)
+    EXPECT_EQ(game::counterText(c.n), c.text) << c.n;
 }
 
 TEST(ClockText, HasAtLeastThreeDigits) {
   struct Case {
     int m;
     const char* text;
-  } const cases[] = {{1, "001"},   {9, "009"},   {10, "010"},   {99, "099"},
+  } const cases[] = {{1, "001"},   {9, "009"},   {10, "010"},    {99, "099"},
                      {100, "100"}, {999, "999"}, {1000, "1000"}, {12345, "12345"}};
-  for (const Case& c : cases) EXPECT_EQ(game::clockText(c.m), c.text) << c.m;
+  for (const Case& c : cases)
+    EXPECT_EQ(game::clockText(c.m), c.text) << c.m;
 }
 
 TEST_F(FieldInputTest, ClockTicksFromItsOwnCaption) {
@@ -116,7 +118,8 @@ TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
   const std::pair<int, const char*> marks[] = {{11, "-01"}, {19, "-09"}, {20, "-10"}, {81, "-71"}};
   int marked = 0;
   for (const auto& [count, text] : marks) {
-    for (; marked < count; ++marked) press(marked / 9 + 1, marked % 9 + 1, MouseButton::Right);
+    for (; marked < count; ++marked)
+      press(marked / 9 + 1, marked % 9 + 1, MouseButton::Right);
     EXPECT_EQ(window.bombCount, text) << count << " marks";
   }
   EXPECT_EQ(game.BombsLeft, -71);
@@ -124,7 +127,8 @@ TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
 
 TEST_F(FieldInputTest, TenMarksBringTheCounterToZeroAndWinOnlyWhenRight) {
   // Nine bombs and one wrong mark.
-  for (int i = 1; i <= 8; ++i) press(i, 1, MouseButton::Right);
+  for (int i = 1; i <= 8; ++i)
+    press(i, 1, MouseButton::Right);
   press(1, 3, MouseButton::Right);
   press(5, 5, MouseButton::Right);
   EXPECT_EQ(window.bombCount, " 00");
@@ -241,7 +245,8 @@ TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
   EXPECT_EQ(window.log[window.log.size() - 2], "timer off");
   EXPECT_EQ(window.log.back(), "message");
   EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "f1_1 font colour"), 0);
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(cell(i, 1).color, tk::colors::red);
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(cell(i, 1).color, tk::colors::red);
 }
 
 TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
@@ -265,10 +270,10 @@ TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
 
 struct MiddleCase {
   const char* name;
-  int before;            // state before the click
-  int after;             // state after it
-  const char* caption;   // caption after it
-  bool raised;           // look after it
+  int before;           // state before the click
+  int after;            // state after it
+  const char* caption;  // caption after it
+  bool raised;          // look after it
 };
 
 class MiddleClickTest : public FieldInputTest, public ::testing::WithParamInterface<MiddleCase> {};

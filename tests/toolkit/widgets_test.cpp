@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "modal.h"
 #include "pixels.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
@@ -153,14 +154,11 @@ TEST(MessageBox, CarriesTheApplicationTitleAndBreaksLinesAtLfCr) {
   tk::setApplicationTitle(QStringLiteral("Quarzfink v1.0"));
   QString title, text;
   int buttons = 0;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    title = box->windowTitle();
-    text = box->text();
-    buttons = static_cast<int>(box->buttons().size());
-    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-    box->accept();
+  closeNextMessageBox([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    buttons = static_cast<int>(box.buttons().size());
+    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
   });
   tk::showMessage(QStringLiteral("eins\n\rzwei"));
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));

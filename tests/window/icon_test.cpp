@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <utility>

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "controls/flat_button.h"
+#include "modal.h"
 #include "pixels.h"
 #include "toolkit/application.h"
 #include "toolkit/group_box.h"
@@ -152,12 +153,7 @@ TEST_F(MainWindowTest, TwoRunsDealDifferentGames) {
 TEST_F(MainWindowTest, MessageBoxesCarryTheWindowCaption) {
   EXPECT_EQ(tk::applicationTitle(), QStringLiteral("Quarzfink v1.0"));
   QString title;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    ASSERT_NE(box, nullptr);
-    title = box->windowTitle();
-    qobject_cast<QMessageBox*>(box)->accept();
-  });
+  closeNextMessageBox([&](QMessageBox& box) { title = box.windowTitle(); });
   tk::showMessage(QStringLiteral("x"));
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
 }
