@@ -1,0 +1,197 @@
+// Plays the real program in a real X server with xdotool: the same events a player's mouse makes.
+
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include "x_session.h"
+
+namespace {
+
+using xsession::waitFor;
+using xsession::xdotool;
+
+const QString kTitle = QStringLiteral("Quarzfink v1.0");
+QString program;
+
+enum Button { kLeft = 1, kMiddle = 2, kRight = 3 };
+
+class PlayTest : public ::testing::Test {
+ protected:
+  QProcess game;
+  QString window;
+
+  void SetUp() override {
+    game.start(program, {});
+    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return !xsession::windowsNamed(kTitle).isEmpty(); }));
+    window = xsession::windowsNamed(kTitle).first();
+    ASSERT_TRUE(waitFor([&] { return cellRaised(1, 1); }));
+  }
+
+  void TearDown() override {
+    game.kill();
+    game.waitForFinished();
+  }
+
+  // Where a cell lies in the window: group box, then ground, then the cell's own place.
+  static QPoint cellOrigin(int i, int j) {
+    return QPoint(6 + 10 + 16 * (i - 1) + 6, 6 + 48 + 16 * (j - 1) + 6);
+  }
+
+  QImage shot() const { return xsession::grab(window); }
+  QImage cellImage(int i, int j) const {
+    return shot().copy(QRect(cellOrigin(i, j), QSize(16, 16)));
+  }
+  // A covered cell shows two raised frames: its second row and column are light.
+  bool cellRaised(int i, int j) const {
+    const QImage cell = cellImage(i, j);
+    return cell.pixel(1, 1) == cell.pixel(0, 0) && cell.pixel(1, 1) != cell.pixel(8, 12);
+  }
+  bool cellRed(int i, int j) const { return cellImage(i, j).pixel(8, 13) == qRgb(255, 0, 0); }
+  bool cellHasText(int i, int j) const {
+    const QImage cell = cellImage(i, j);
+    for (int y = 2; y < 14; ++y) {
+      for (int x = 2; x < 14; ++x) {
+        if (qGray(cell.pixel(x, y)) < 60) return true;
+      }
+    }
+    return false;
+  }
+  // Uncovered: a number, a hit bomb (red), or an empty area that opened its neighbours.
+  bool showsUncovered(int i, int j) const {
+    if (cellHasText(i, j) || cellRed(i, j)) return true;
+    for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+      const int a = i + d.x(), b = j + d.y();
+      if (a >= 1 && a <= 9 && b >= 1 && b <= 9 && !cellRaised(a, b)) return true;
+    }
+    return false;
+  }
+  QImage clockImage() const { return shot().copy(106, 34, 30, 13); }
+
+  void moveTo(QPoint p) {
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+             QString::number(p.x()), QString::number(p.y())});
+  }
+  void moveToCell(int i, int j) { moveTo(cellOrigin(i, j) + QPoint(8, 8)); }
+  void down(Button b) { xdotool({QStringLiteral("mousedown"), QString::number(b)}); }
+  void up(Button b) { xdotool({QStringLiteral("mouseup"), QString::number(b)}); }
+
+  // The message box: the other window carrying the program's title.
+  QString messageBox() const {
+    for (const QString& w : xsession::windowsNamed(kTitle)) {
+      if (w != window) return w;
+    }
+    return {};
+  }
+  void closeMessageBox(const QString& box) {
+    xdotool({QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
+    ASSERT_TRUE(waitFor([&] { return messageBox().isEmpty(); }));
+  }
+};
+
+TEST_F(PlayTest, LeftClickSinksTheCellAndUncoversIt) {
+  moveToCell(5, 5);
+  down(kLeft);
+  ASSERT_TRUE(waitFor([&] { return !cellRaised(5, 5); }));
+  up(kLeft);
+  EXPECT_TRUE(waitFor([&] { return showsUncovered(5, 5); }));
+  EXPECT_FALSE(cellRaised(5, 5));
+}
+
+TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesItAndLeavesTheClock) {
+  const QImage clockBefore = clockImage();
+  moveToCell(3, 3);
+  down(kLeft);
+  ASSERT_TRUE(waitFor([&] { return !cellRaised(3, 3); }));
+  moveToCell(7, 7);
+  up(kLeft);
+  EXPECT_TRUE(waitFor([&] { return cellRaised(3, 3); }));
+  EXPECT_TRUE(cellRaised(7, 7));
+  QThread::msleep(1300);
+  EXPECT_EQ(clockImage(), clockBefore);
+  EXPECT_TRUE(messageBox().isEmpty());
+}
+
+TEST_F(PlayTest, RightPressOnOneCellReleasedOnAnotherMarksOnlyTheFirst) {
+  moveToCell(2, 2);
+  down(kRight);
+  ASSERT_TRUE(waitFor([&] { return cellHasText(2, 2); }));
+  moveToCell(8, 8);
+  up(kRight);
+  QThread::msleep(300);
+  EXPECT_TRUE(cellRaised(2, 2));
+  EXPECT_TRUE(cellRaised(8, 8));
+  EXPECT_FALSE(cellHasText(8, 8));
+}
+
+TEST_F(PlayTest, MiddleReleaseUncoversTheCellUnderThePointerAfterAPressElsewhere) {
+  moveTo(QPoint(20, 25));  // on the group box, off the field
+  down(kMiddle);
+  moveToCell(6, 4);
+  up(kMiddle);
+  // Nothing sank the cell: a number shows on a raised cell.
+  EXPECT_TRUE(waitFor([&] { return showsUncovered(6, 4); }));
+}
+
+TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
+  QString box;
+  for (int j = 1; j <= 9 && box.isEmpty(); ++j) {
+    for (int i = 1; i <= 9 && box.isEmpty(); ++i) {
+      if (!cellRaised(i, j)) continue;
+      moveToCell(i, j);
+      down(kLeft);
+      up(kLeft);
+      waitFor([&] { return !cellRaised(i, j); });
+      waitFor([&] { return !(box = messageBox()).isEmpty(); }, 300);
+    }
+  }
+  ASSERT_FALSE(box.isEmpty()) << "no bomb was hit";
+  EXPECT_EQ(xsession::run(QStringLiteral("xprop"),
+                          {QStringLiteral("-id"), box, QStringLiteral("WM_NAME")})
+                .trimmed(),
+            QStringLiteral("WM_NAME(STRING) = \"Quarzfink v1.0\""));
+  closeMessageBox(box);
+
+  int red = 0;
+  QPoint covered;
+  for (int i = 1; i <= 9; ++i) {
+    for (int j = 1; j <= 9; ++j) {
+      red += cellRed(i, j) ? 1 : 0;
+      if (cellRaised(i, j)) covered = QPoint(i, j);
+    }
+  }
+  EXPECT_EQ(red, 10);
+  ASSERT_FALSE(covered.isNull());
+  const QImage before = shot();
+  moveToCell(covered.x(), covered.y());
+  down(kLeft);
+  up(kLeft);
+  down(kRight);
+  up(kRight);
+  QThread::msleep(300);
+  EXPECT_EQ(shot(), before);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: e2e_play_tests PROGRAM\n");
+    return 2;
+  }
+  program = QString::fromLocal8Bit(argv[1]);
+  if (!xsession::startServer(QStringLiteral("1024x768x24"))) {
+    std::fprintf(stderr, "cannot start Xvfb\n");
+    return 1;
+  }
+  int result = 0;
+  {
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  xsession::stopServer();
+  return result;
+}
