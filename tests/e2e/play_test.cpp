@@ -30,6 +30,12 @@ class PlayTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (HasFailure()) {
+      const QString path = QStringLiteral("%1.png").arg(
+          QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+      shot().save(path);
+      std::printf("what the window showed: %s\n", qPrintable(path));
+    }
     game.kill();
     game.waitForFinished();
   }
@@ -49,11 +55,12 @@ class PlayTest : public ::testing::Test {
     return cell.pixel(1, 1) == cell.pixel(0, 0) && cell.pixel(1, 1) != cell.pixel(8, 12);
   }
   bool cellRed(int i, int j) const { return cellImage(i, j).pixel(8, 13) == qRgb(255, 0, 0); }
+  // Any pixel inside the bevels that differs from the cell's fill is text.
   bool cellHasText(int i, int j) const {
     const QImage cell = cellImage(i, j);
     for (int y = 2; y < 14; ++y) {
       for (int x = 2; x < 14; ++x) {
-        if (qGray(cell.pixel(x, y)) < 60) return true;
+        if (cell.pixel(x, y) != cell.pixel(2, 2)) return true;
       }
     }
     return false;
