@@ -1,7 +1,9 @@
 #include "toolkit/application.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,6 +42,8 @@ void showMessage(const QString& text) {
   box.setTextFormat(Qt::PlainText);
   box.setText(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
   box.setStandardButtons(QMessageBox::Ok);
+  // A plain button, as on the classic desktop, not the style's icon.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
 }
 

@@ -20,6 +20,7 @@ expect_eq "$X,$Y" "$(((1024 - 190) / 2)),$(((768 - 242) / 2))" "position"
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 190 by 242" <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q "maximum size: 190 by 242" <<<"$hints" || fail "no fixed maximum size: $hints"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "no 32 px window icon"
+icon=$(xprop -id "$window" _NET_WM_ICON)
+grep -q "Icon (32 x 32)" <<<"$icon" || fail "no 32 px window icon"
 
 echo "window test passed"
