@@ -40,8 +40,11 @@ void MainWindow::readLayout() {
   l_timeleft = label(border, "l_timeleft", 100, 28, QStringLiteral("000"));
   l1 = label(border, "l1", 12, 12, QStringLiteral("restliche Mienen:"));
   l2 = label(border, "l2", 12, 28, QStringLiteral("vergangene Zeit:"));
-  l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerHost));
+  l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerAddress));
   l_link->setCursor(Qt::PointingHandCursor);
+  connect(l_link, &tk::TLabel::clicked, this, &MainWindow::l_linkClick);
+  connect(l_link, &tk::TLabel::mouseEnter, this, &MainWindow::l_linkMouseEnter);
+  connect(l_link, &tk::TLabel::mouseLeave, this, &MainWindow::l_linkMouseLeave);
 
   ground = new tk::TPanel(border);
   ground->setObjectName(QStringLiteral("ground"));
@@ -52,7 +55,8 @@ void MainWindow::readLayout() {
   fb_neu = flatButton(border, "fb_neu", 130, 12, QStringLiteral("Neu"));
   fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
   setTabOrder(fb_neu, fb_info);
-  connect(fb_neu, &QPushButton::clicked, this, [this] { fb_neuClick(); });
+  connect(fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
+  connect(fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
 
   timer = new tk::TTimer(this);
   timer->setObjectName(QStringLiteral("timer"));

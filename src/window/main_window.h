@@ -35,7 +35,11 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
+  void l_linkMouseEnter();
+  void l_linkMouseLeave();
+  void l_linkClick();
   void fb_neuClick();
+  void fb_infoClick();
 
   // The cell of column i, row j, looked up by its name.
   tk::TPanel* cell(int i, int j) const;

@@ -1,5 +1,4 @@
 #pragma once
 
-// The maker's web address: shown without its scheme under the field, opened with it.
-inline constexpr const char* kMakerHost = "quarzfinken.de";
-inline constexpr const char* kMakerUrl = "https://quarzfinken.de";
+// The maker's web address: the link under the field shows it, and a click opens it over https.
+inline constexpr const char* kMakerAddress = "quarzfinken.de";

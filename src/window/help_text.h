@@ -1,0 +1,4 @@
+#pragma once
+
+// The rules as "?" shows them, lines broken by LF CR pairs, ending in a credit line.
+extern const char* const kHelpText;
