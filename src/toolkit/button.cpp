@@ -1,6 +1,7 @@
 #include "toolkit/button.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tk {
@@ -30,6 +31,15 @@ void TButton::focusChanged(QWidget* now) {
   } else {
     setButtonStyle(isDefault());
   }
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+  // Qt leaves Enter to dialogs' default buttons; on the classic desktop it clicks the focused one.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void TButton::paintEvent(QPaintEvent*) {

@@ -20,7 +20,7 @@ struct TDrawItem {
 
 // A push button that draws nothing of itself: every paint becomes a draw request to the subclass.
 // It tells the subclass whether it is the active button of its window whenever the focus within
-// the window changes.
+// the window changes. Space and Enter click it while it has the focus.
 class TButton : public QPushButton {
   Q_OBJECT
 
@@ -41,6 +41,7 @@ class TButton : public QPushButton {
   virtual void fontChanged();
 
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void focusChanged(QWidget* now);

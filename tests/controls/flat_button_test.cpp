@@ -231,6 +231,21 @@ TEST(FlatButton, EveryPropertyWriteSchedulesARepaintEvenOfTheSameValue) {
   }
 }
 
+TEST(FlatButton, SpaceAndEnterClickItWhileFocused) {
+  QWidget window;
+  auto* button = new TFlatButton(&window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  button->setFocus();
+  int clicks = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  QTest::keyClick(button, Qt::Key_Space);
+  QTest::keyClick(button, Qt::Key_Return);
+  QTest::keyClick(button, Qt::Key_Enter);
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST(FlatButton, FocusWithinTheWindowDrivesTheHook) {
   QWidget window;
   auto* first = new TFlatButton(&window);
