@@ -105,6 +105,7 @@ TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {
   EXPECT_EQ(link()->textFont().color, tk::colors::windowText);
   EXPECT_FALSE(link()->textFont().face.underline());
 
+  QTest::mouseMove(handle, onCell(5, 5));  // the pointer enters the window first
   QTest::mouseMove(handle, onLink());
   EXPECT_EQ(link()->textFont().color, tk::TColor::rgb(0, 0, 255));
   EXPECT_TRUE(link()->textFont().face.underline());
@@ -120,6 +121,7 @@ TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
   startTheClockOnANumber();
 
+  QTest::mouseMove(handle, onCell(5, 5));
   QTest::mouseMove(handle, onLink());
   QTest::mouseClick(handle, Qt::LeftButton, {}, onLink());
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
