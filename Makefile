@@ -2,13 +2,16 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: run test build deps configure format clean
+.PHONY: run test package build deps configure format clean
 
 run: build
 	$(BUILD)/src/quarzfink
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+package: build
+	cd $(BUILD) && cpack
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)

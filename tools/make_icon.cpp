@@ -1,9 +1,11 @@
 // Draws the program's icon, a small round bomb, and writes it as a Windows icon group with the
 // eight images the program carries: 16, 32 and 48 px in 256 colours and in 32-bit colour, and
-// 32 px in 16 and in 2 colours.
+// 32 px in 16 and in 2 colours; and the same art as 16, 32 and 48 px PNG files for the desktop.
 //
-// usage: make_icon OUTPUT.ico
+// usage: make_icon OUTPUT.ico PNG-PREFIX   (writes PNG-PREFIX16.png, ...32.png, ...48.png)
 
+#include <QImage>
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -184,12 +186,32 @@ std::vector<std::uint8_t> iconImage(int size, int bits) {
   return out;
 }
 
+bool writePng(int size, const std::string& path) {
+  const std::vector<Rgba> pixels = render(size);
+  QImage image(size, size, QImage::Format_ARGB32);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Rgba& p = pixels[static_cast<std::size_t>(y * size + x)];
+      const auto channel = [](double v) { return static_cast<int>(std::lround(v)); };
+      image.setPixel(x, y, qRgba(channel(p.r), channel(p.g), channel(p.b), channel(p.a * 255)));
+    }
+  }
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_icon OUTPUT.ico\n";
+  if (argc != 3) {
+    std::cerr << "usage: make_icon OUTPUT.ico PNG-PREFIX\n";
     return 2;
+  }
+  for (const int size : {16, 32, 48}) {
+    const std::string path = std::string(argv[2]) + std::to_string(size) + ".png";
+    if (!writePng(size, path)) {
+      std::cerr << "make_icon: cannot write " << path << "\n";
+      return 1;
+    }
   }
   struct Format {
     int size, bits;

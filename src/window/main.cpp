@@ -12,6 +12,7 @@ int main(int, char** argv) {
   QApplication app(qtArgc, argv);
   tk::endStartupWatch();
 
+  QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   tk::registerFonts();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/quarzfink.ico")));
   MainWindow window;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks what it declares, lets apt resolve its installation, and starts
+# the program from the package's files unpacked into a scratch root.
+set -euo pipefail
+build=$1
+id=de.quarzfinken.Quarzfink
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/quarzfink_*.deb)
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = games ] || fail "section is $(field Section)"
+[[ "$(field Depends)" == *fonts-wine* ]] || fail "no fonts-wine in Depends: $(field Depends)"
+[[ "$(field Depends)" == *libqt6widgets6* ]] || fail "shlibdeps found no Qt: $(field Depends)"
+[[ "$(field Recommends)" == *qt6-wayland* ]] || fail "qt6-wayland not recommended"
+
+# apt must be able to install it as it stands (a simulation changes nothing).
+apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log" >&2; fail "apt cannot install the package"; }
+grep -q "^Inst quarzfink " "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt would not install it"; }
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/quarzfink "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+  "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/32x32/apps/$id.png" \
+  "usr/share/icons/hicolor/48x48/apps/$id.png"; do
+  [ -f "$root/$f" ] || fail "missing $f"
+done
+
+# Started from the unpacked files it comes up and keeps running until it is stopped.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/quarzfink" 2>"$work/err" || status=$?
+[ "$status" -eq 124 ] || { cat "$work/err" >&2; fail "the installed program ended with $status"; }
+echo "package test passed"
