@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,6 +47,15 @@ void showMessage(const QString& text) {
   // A plain button, as on the classic desktop, not the style's icon.
   box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.exec();
+}
+
+void useWholeScaleFactors() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  bool ok = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  if (ok && factor > 0) {
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(std::max(1L, std::lround(factor))));
+  }
 }
 
 void exitQuietlyWithoutDisplay(const char* programName) {

@@ -12,6 +12,11 @@ void setApplicationTitle(const QString& title);
 // in the middle of the screen. Line breaks are written as LF CR pairs. Returns when it is closed.
 void showMessage(const QString& text);
 
+// Call before the application object exists: scales the classic look only by whole factors, from
+// the screen's density and from QT_SCALE_FACTOR alike, so every one-pixel line of it becomes the
+// same number of device pixels everywhere.
+void useWholeScaleFactors();
+
 // Call before the application object exists: if Qt cannot reach a display, the program prints
 // one line saying so and exits with status 1 instead of aborting.
 void exitQuietlyWithoutDisplay(const char* programName);

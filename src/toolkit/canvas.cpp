@@ -1,6 +1,10 @@
 #include "toolkit/canvas.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cstdlib>
 
@@ -36,7 +40,29 @@ int sign(int v) {
   return (v > 0) - (v < 0);
 }
 
+bool isScalable(const QFont& face) {
+  return QFontDatabase::isSmoothlyScalable(QFontInfo(face).family());
+}
+
 }  // namespace
+
+// A bitmap face has no larger glyphs: on a denser screen its text is drawn at its own size and
+// every pixel enlarged to a block, so it looks as it did on the classic screen, only bigger.
+void TCanvas::drawEnlarged(const QString& text, const TRect& r) {
+  QImage layer(r.width(), r.height(), QImage::Format_ARGB32_Premultiplied);
+  layer.fill(Qt::transparent);
+  {
+    QPainter layerPainter(&layer);
+    TCanvas plain;
+    plain.font = font;
+    const TCanvasBinding binding(plain, layerPainter);
+    plain.drawText(text, {0, 0, r.width(), r.height()});
+  }
+  painter_->save();
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter_->drawImage(QRect(r.left, r.top, r.width(), r.height()), layer);
+  painter_->restore();
+}
 
 void TCanvas::bind(QPainter& painter) {
   painter_ = &painter;
@@ -121,6 +147,10 @@ QSize TCanvas::textExtent(const TFont& font, const QString& text) {
 void TCanvas::drawText(const QString& text, const TRect& r) {
   const PrefixedText prefixed = stripPrefix(text);
   if (prefixed.shown.isEmpty() || r.isEmpty()) return;
+  if (painter_->paintEngine()->paintDevice()->devicePixelRatioF() != 1 && !isScalable(font.face)) {
+    drawEnlarged(text, r);
+    return;
+  }
   const QFont face = plainFace(font.face);
   const QFontMetrics metrics(face);
   const QSize extent = textExtent(font, text);

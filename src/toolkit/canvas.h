@@ -50,6 +50,7 @@ class TCanvas {
 
  private:
   void pixels(int x, int y, int width, int height, TColor color);
+  void drawEnlarged(const QString& text, const TRect& r);
 
   QPainter* painter_ = nullptr;
   QPoint penPos_;

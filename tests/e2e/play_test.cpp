@@ -14,6 +14,8 @@ using xsession::xdotool;
 const QString kTitle = QStringLiteral("Quarzfink v1.0");
 QString program;
 
+QString startProgram(QProcess& process, const QStringList& environment);
+
 enum Button { kLeft = 1, kMiddle = 2, kRight = 3 };
 
 class PlayTest : public ::testing::Test {
@@ -22,10 +24,8 @@ class PlayTest : public ::testing::Test {
   QString window;
 
   void SetUp() override {
-    game.start(program, {});
-    ASSERT_TRUE(game.waitForStarted());
-    ASSERT_TRUE(waitFor([&] { return !xsession::windowsNamed(kTitle).isEmpty(); }));
-    window = xsession::windowsNamed(kTitle).first();
+    window = startProgram(game, {});
+    ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(waitFor([&] { return cellRaised(1, 1); }));
   }
 
@@ -179,6 +179,59 @@ TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
   QThread::msleep(300);
   EXPECT_EQ(shot(), before);
 }
+
+// Starts the program with extra environment and returns its window, or an empty string.
+QString startProgram(QProcess& process, const QStringList& environment) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : environment) {
+    env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+  }
+  process.setProcessEnvironment(env);
+  process.start(program, {});
+  if (!process.waitForStarted() ||
+      !waitFor([&] { return !xsession::windowsNamed(kTitle).isEmpty(); })) {
+    return {};
+  }
+  QThread::msleep(500);  // first paint
+  return xsession::windowsNamed(kTitle).first();
+}
+
+QImage shotOfFreshWindow(const QStringList& environment) {
+  QProcess process;
+  const QString window = startProgram(process, environment);
+  const QImage image = window.isEmpty() ? QImage() : xsession::grab(window);
+  process.kill();
+  process.waitForFinished();
+  return image;
+}
+
+struct ScaleCase {
+  const char* factor;
+  int expectedScale;  // whole factors only
+};
+
+class ScaledScreenTest : public ::testing::TestWithParam<ScaleCase> {};
+
+// On a denser screen the classic look is the same picture with every pixel a uniform block.
+TEST_P(ScaledScreenTest, WindowIsTheClassicPictureInWholeBlocks) {
+  const ScaleCase c = GetParam();
+  const QImage plain = shotOfFreshWindow({});
+  const QImage scaled =
+      shotOfFreshWindow({QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(c.factor))});
+  ASSERT_EQ(plain.size(), QSize(190, 242));
+  ASSERT_EQ(scaled.size(), plain.size() * c.expectedScale);
+  int wrong = 0;
+  for (int y = 0; y < scaled.height(); ++y) {
+    for (int x = 0; x < scaled.width(); ++x) {
+      wrong += scaled.pixel(x, y) != plain.pixel(x / c.expectedScale, y / c.expectedScale);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ScaledScreenTest,
+                         ::testing::Values(ScaleCase{"1.25", 1}, ScaleCase{"1.5", 2},
+                                           ScaleCase{"2", 2}, ScaleCase{"3", 3}));
 
 }  // namespace
 
