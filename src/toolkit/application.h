@@ -17,6 +17,10 @@ void showMessage(const QString& text);
 // same number of device pixels everywhere.
 void useWholeScaleFactors();
 
+// Call before the application object exists: unless the user chose a platform, X11 (also through
+// XWayland) comes first and Wayland second, because only X11 lets the program centre its window.
+void preferX11();
+
 // Call before the application object exists: if Qt cannot reach a display, the program prints
 // one line saying so and exits with status 1 instead of aborting.
 void exitQuietlyWithoutDisplay(const char* programName);

@@ -14,6 +14,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent), font_(windowFont()) {
 void TLabel::setCaption(const QString& caption) {
   if (caption_ == caption) return;
   caption_ = caption;
+  setAccessibleName(caption.trimmed());
   autoSize();
   update();
 }

@@ -37,11 +37,14 @@ void MainWindow::readLayout() {
   border->setGeometry(6, 6, 177, 229);
 
   l_bombcount = label(border, "l_bombcount", 100, 12, QStringLiteral(" 10"));
+  l_bombcount->setAccessibleDescription(QStringLiteral("restliche Mienen"));
   l_timeleft = label(border, "l_timeleft", 100, 28, QStringLiteral("000"));
+  l_timeleft->setAccessibleDescription(QStringLiteral("vergangene Zeit in Sekunden"));
   l1 = label(border, "l1", 12, 12, QStringLiteral("restliche Mienen:"));
   l2 = label(border, "l2", 12, 28, QStringLiteral("vergangene Zeit:"));
   l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerAddress));
   l_link->setCursor(Qt::PointingHandCursor);
+  l_link->setAccessibleDescription(QStringLiteral("Link: öffnet die Seite im Browser"));
   connect(l_link, &tk::TLabel::clicked, this, &MainWindow::l_linkClick);
   connect(l_link, &tk::TLabel::mouseEnter, this, &MainWindow::l_linkMouseEnter);
   connect(l_link, &tk::TLabel::mouseLeave, this, &MainWindow::l_linkMouseLeave);
@@ -51,9 +54,14 @@ void MainWindow::readLayout() {
   ground->setGeometry(10, 48, 155, 155);
   ground->setBevelOuter(tk::TBevel::Raised);
   ground->setBevelInner(tk::TBevel::Lowered);
+  ground->setAccessibleName(QStringLiteral("Spielfeld"));
+  ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben"));
 
   fb_neu = flatButton(border, "fb_neu", 130, 12, QStringLiteral("Neu"));
+  fb_neu->setAccessibleDescription(QStringLiteral("Neues Spiel"));
   fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
+  fb_info->setAccessibleName(QStringLiteral("Spielanleitung"));
+  fb_info->setAccessibleDescription(QStringLiteral("Zeigt die Spielregeln"));
   setTabOrder(fb_neu, fb_info);
   connect(fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);

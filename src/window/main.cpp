@@ -9,6 +9,7 @@ int main(int, char** argv) {
   // The game takes no command line; Qt sees only the program's name.
   int qtArgc = 1;
   tk::exitQuietlyWithoutDisplay("quarzfink");
+  tk::preferX11();
   tk::useWholeScaleFactors();
   QApplication app(qtArgc, argv);
   tk::endStartupWatch();

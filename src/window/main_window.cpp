@@ -8,6 +8,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/cell_description.h"
 #include "window/field_cells.h"
 
 namespace {
@@ -73,12 +74,21 @@ tk::TPanel* MainWindow::cell(int i, int j) const {
   return ground->findChild<tk::TPanel*>(FieldName(i, j), Qt::FindDirectChildrenOnly);
 }
 
+void MainWindow::describe(int i, int j) {
+  tk::TPanel* c = cell(i, j);
+  const CellDescription d = describeCell(i, j, *c);
+  c->setAccessibleName(d.name);
+  c->setAccessibleDescription(d.description);
+}
+
 void MainWindow::setFieldRaised(int i, int j, bool raised) {
   SetFieldRaised(cell(i, j), raised);
+  describe(i, j);
 }
 
 void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
   cell(i, j)->setCaption(fromUtf8(caption));
+  describe(i, j);
 }
 
 void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
@@ -90,6 +100,7 @@ void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
 
 void MainWindow::setFieldColor(int i, int j, tk::TColor color) {
   cell(i, j)->setColor(color);
+  describe(i, j);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {

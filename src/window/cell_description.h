@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tk {
+class TPanel;
+}
+
+// What a screen reader says of a cell, in German, from what the cell shows.
+struct CellDescription {
+  QString name;         // "Feld 3, 7: verdeckt"
+  QString description;  // what it means for the next move
+};
+
+CellDescription describeCell(int column, int row, const tk::TPanel& cell);

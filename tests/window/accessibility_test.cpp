@@ -1,0 +1,84 @@
+#include <QAccessible>
+#include <QCursor>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "modal.h"
+#include "toolkit/panel.h"
+#include "window/main_window.h"
+
+namespace {
+
+QString accessible(QWidget* widget, QAccessible::Text what) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face == nullptr ? QStringLiteral("<none>") : face->text(what);
+}
+
+class AccessibilityTest : public ::testing::Test {
+ protected:
+  MainWindow window;
+
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  QString nameOf(int i, int j) { return accessible(window.cell(i, j), QAccessible::Name); }
+  void click(Qt::MouseButton button, int i, int j) {
+    const QPoint p = window.cell(i, j)->mapTo(&window, QPoint(8, 8));
+    QCursor::setPos(window.mapToGlobal(p));
+    QTest::mouseClick(window.windowHandle(), button, {}, p);
+  }
+  std::pair<int, int> cellWith(bool (*wanted)(int)) const {
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (wanted(window.state().FieldContent(i, j))) return {i, j};
+      }
+    }
+    return {0, 0};
+  }
+};
+
+TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
+  EXPECT_EQ(nameOf(3, 7), QStringLiteral("Feld 3, 7: verdeckt"));
+  EXPECT_FALSE(accessible(window.cell(3, 7), QAccessible::Description).isEmpty());
+
+  const auto [i, j] = cellWith([](int content) { return content > 0; });
+  ASSERT_GT(i, 0);
+  const QString prefix = QStringLiteral("Feld %1, %2: ").arg(i).arg(j);
+  click(Qt::RightButton, i, j);
+  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert !"));
+  click(Qt::RightButton, i, j);
+  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert ?"));
+  click(Qt::RightButton, i, j);
+  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("verdeckt"));
+  click(Qt::LeftButton, i, j);
+  EXPECT_EQ(nameOf(i, j),
+            prefix + QStringLiteral("aufgedeckt, %1").arg(window.state().FieldContent(i, j)));
+
+  const auto [b, c] = cellWith([](int content) { return content == game::kBomb; });
+  closeNextMessageBox();
+  click(Qt::LeftButton, b, c);
+  EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
+}
+
+TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
+  const auto named = [&](const char* object) {
+    return accessible(window.findChild<QWidget*>(QString::fromLatin1(object)), QAccessible::Name);
+  };
+  EXPECT_EQ(named("l1"), QStringLiteral("restliche Mienen:"));
+  EXPECT_EQ(named("l_bombcount"), QStringLiteral("10"));
+  EXPECT_EQ(named("l_timeleft"), QStringLiteral("000"));
+  EXPECT_EQ(named("fb_neu"), QStringLiteral("Neu"));
+  EXPECT_EQ(named("fb_info"), QStringLiteral("Spielanleitung"));
+  EXPECT_EQ(named("l_link"), QStringLiteral("quarzfinken.de"));
+  EXPECT_EQ(named("ground"), QStringLiteral("Spielfeld"));
+  for (const char* object : {"l_bombcount", "l_timeleft", "fb_neu", "fb_info", "l_link"}) {
+    EXPECT_FALSE(accessible(window.findChild<QWidget*>(QString::fromLatin1(object)),
+                            QAccessible::Description)
+                     .isEmpty())
+        << object;
+  }
+}
+
+}  // namespace
