@@ -50,7 +50,9 @@ void showMessage(const QString& text) {
 }
 
 void preferX11() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  // Only a Wayland session names its display; elsewhere trying Wayland just prints errors.
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
 void useWholeScaleFactors() {
