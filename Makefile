@@ -1,14 +1,21 @@
 # The two set-up commands: `make run` and `make test`. Everything else is CMake's.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 
-.PHONY: run test package build deps configure format clean
+# The sanitizer run stops at the first error of either sanitizer and plays a million random events.
+SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                QUARZFINK_RANDOM_EVENTS=1000000
+
+.PHONY: run test package bench build sanitize-build deps configure format clean
 
 run: build
 	$(BUILD)/src/quarzfink
 
-test: build
+test: build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 package: build
 	cd $(BUILD) && cpack
@@ -19,6 +26,10 @@ build: configure
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON
+	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+
 deps:
 	scripts/install-deps
 
@@ -26,4 +37,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
