@@ -1,0 +1,90 @@
+// Plays one scripted session through the real window, headless: marks, a won game, a lost game,
+// the help box, the link and new games, then ends as a player's session ends. Run under valgrind
+// by scripts/valgrind-game; exits non-zero if the game did not go as scripted.
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <cstdio>
+
+#include "modal.h"
+#include "toolkit/font.h"
+#include "toolkit/panel.h"
+#include "window/main_window.h"
+
+namespace {
+
+class Player {
+ public:
+  explicit Player(MainWindow& window) : window_(window) {}
+
+  void click(Qt::MouseButton button, int i, int j) {
+    const QPoint p = window_.cell(i, j)->mapTo(&window_, QPoint(8, 8));
+    QCursor::setPos(window_.mapToGlobal(p));
+    QTest::mouseClick(window_.windowHandle(), button, {}, p);
+  }
+
+  template <typename Wanted>
+  void clickEvery(Qt::MouseButton button, Wanted wanted) {
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (wanted(window_.state().FieldContent(i, j), window_.state().FieldState(i, j))) {
+          click(button, i, j);
+        }
+      }
+    }
+  }
+
+ private:
+  MainWindow& window_;
+};
+
+bool expect(bool condition, const char* what) {
+  if (!condition) std::fprintf(stderr, "scripted game: %s\n", what);
+  return condition;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tk::registerFonts();
+  bool ok = true;
+  {
+    MainWindow window;
+    window.show();
+    Player player(window);
+
+    player.click(Qt::RightButton, 5, 5);
+    player.click(Qt::RightButton, 5, 5);
+    player.click(Qt::RightButton, 5, 5);
+
+    bool won = false;
+    player.clickEvery(Qt::LeftButton, [](int content, int state) {
+      return content != game::kBomb && state != game::kUncovered;
+    });
+    closeNextMessageBox([&](QMessageBox& box) { won = box.text().startsWith(u"Glückwunsch"); });
+    player.clickEvery(Qt::RightButton, [](int content, int state) {
+      return content == game::kBomb && state != game::kMarkedBomb;
+    });
+    ok = expect(won, "no win") && ok;
+
+    window.fb_neuClick();
+    bool lost = false;
+    closeNextMessageBox([&](QMessageBox& box) { lost = box.text().startsWith(u"Dieses Feld"); });
+    for (int i = 1; i <= 9 && !lost; ++i) {
+      for (int j = 1; j <= 9 && !lost; ++j) {
+        if (window.state().FieldContent(i, j) == game::kBomb) player.click(Qt::LeftButton, i, j);
+      }
+    }
+    ok = expect(lost, "no loss") && ok;
+
+    window.fb_neuClick();
+    closeNextMessageBox();
+    window.fb_infoClick();
+    window.l_linkMouseEnter();
+    window.l_linkMouseLeave();
+  }
+  return ok ? 0 : 1;
+}
