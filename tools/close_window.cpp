@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&event));
-  const int error = xcb_flush(connection) > 0 ? 0 : 1;
+  // A round trip, so the server has acted on the message before this client goes away.
+  xcb_generic_error_t* error = nullptr;
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error));
+  const int status = error == nullptr ? 0 : 1;
+  std::free(error);
   xcb_disconnect(connection);
-  return error;
+  return status;
 }

@@ -10,7 +10,7 @@ CellDescription describeCell(int column, int row, const tk::TPanel& cell) {
   if (cell.color() == tk::colors::red) {
     state = QStringLiteral("Bombe");
     description = caption == QLatin1String("X") ? QStringLiteral("Diese Bombe wurde aufgedeckt")
-                                                 : QStringLiteral("Hier lag eine Bombe");
+                                                : QStringLiteral("Hier lag eine Bombe");
   } else if (caption == QLatin1String("!") || caption == QLatin1String("?")) {
     state = QStringLiteral("markiert ") + caption;
     description = QStringLiteral("Rechte Maustaste: Markierung weiterschalten");

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCursor>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "modal.h"
 #include "toolkit/panel.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+class MainWindow;
+
+// The whole program: guards, application object, fonts, icon, the main window and its message
+// loop. shown, if given, runs once the window has been shown.
+int runGame(char* programPath, const std::function<void(MainWindow&)>& shown = {});

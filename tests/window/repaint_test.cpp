@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <QCursor>
+#include <QTest>
+
+#include <map>
+
+#include "toolkit/panel.h"
+#include "window/main_window.h"
+
+namespace {
+
+// Counts the paint events that reach each cell.
+class PaintCounter : public QObject {
+ public:
+  std::map<QObject*, int> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints[watched];
+    return false;
+  }
+};
+
+class RepaintTest : public ::testing::Test {
+ protected:
+  MainWindow window;
+  PaintCounter counter;
+
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j)
+        window.cell(i, j)->installEventFilter(&counter);
+    }
+  }
+
+  void click(Qt::MouseButton button, int i, int j) {
+    const QPoint p = window.cell(i, j)->mapTo(&window, QPoint(8, 8));
+    QCursor::setPos(window.mapToGlobal(p));
+    QTest::mouseClick(window.windowHandle(), button, {}, p);
+    QCoreApplication::processEvents();
+  }
+  int paintsOf(int i, int j) { return counter.paints[window.cell(i, j)]; }
+  int totalPaints() {
+    int total = 0;
+    for (const auto& [cell, count] : counter.paints)
+      total += count;
+    return total;
+  }
+};
+
+TEST_F(RepaintTest, AMarkRepaintsOnlyItsCellOnce) {
+  click(Qt::RightButton, 4, 6);
+  EXPECT_EQ(paintsOf(4, 6), 1);
+  EXPECT_EQ(totalPaints(), 1);
+}
+
+TEST_F(RepaintTest, AnUncoveringRepaintsEachChangedCellOnceAndNoOther) {
+  int i = 0, j = 0;
+  for (int a = 1; a <= 9 && i == 0; ++a) {
+    for (int b = 1; b <= 9 && i == 0; ++b) {
+      if (window.state().FieldContent(a, b) == 0) {
+        i = a;
+        j = b;
+      }
+    }
+  }
+  ASSERT_GT(i, 0) << "no empty cell in this deal";
+  click(Qt::LeftButton, i, j);
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = 1; b <= 9; ++b) {
+      const bool changed = window.state().FieldState(a, b) == game::kUncovered;
+      EXPECT_EQ(paintsOf(a, b), changed ? 1 : 0) << a << "," << b;
+    }
+  }
+}
+
+TEST_F(RepaintTest, ANewGameRepaintsOnlyCellsThatShowedSomething) {
+  click(Qt::RightButton, 2, 2);
+  click(Qt::RightButton, 8, 3);
+  counter.paints.clear();
+  window.fb_neuClick();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paintsOf(2, 2), 1);
+  EXPECT_EQ(paintsOf(8, 3), 1);
+  EXPECT_EQ(totalPaints(), 2);
+}
+
+}  // namespace
