@@ -23,6 +23,10 @@ TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
   windowHandle()->installEventFilter(new MouseRouter(this));
 }
 
+void TForm::ownComponent(QObject* component) {
+  components_.insert(component->objectName(), component);
+}
+
 QPoint TForm::centredPosition(const QRect& desktop, const QSize& window) {
   return QPoint(std::max(0, (desktop.width() - window.width()) / 2),
                 std::max(0, (desktop.height() - window.height()) / 2));

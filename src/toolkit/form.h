@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include "toolkit/font.h"
@@ -15,6 +16,10 @@ class TForm : public QWidget {
 
   const TFont& textFont() const { return font_; }
 
+  // The components the window owns, found by the name they had when it took them.
+  void ownComponent(QObject* component);
+  QObject* findComponent(const QString& name) const { return components_.value(name); }
+
   // Where the window goes: the middle of the area all screens cover together, never above or left
   // of 0.
   static QPoint centredPosition(const QRect& desktop, const QSize& window);
@@ -25,6 +30,7 @@ class TForm : public QWidget {
 
  private:
   TFont font_;
+  QHash<QString, QObject*> components_;
   bool placed_ = false;
 };
 

@@ -45,6 +45,8 @@ void MainWindow::createCells() {
       cell->setBevelOuter(tk::TBevel::Raised);
       connect(cell, &tk::TPanel::mouseDown, this, &MainWindow::FieldMouseDown);
       connect(cell, &tk::TPanel::mouseUp, this, &MainWindow::FieldMouseUp);
+      ownComponent(cell);
+      describe(cell, i, j);
       cell->show();
     }
   }
@@ -71,24 +73,28 @@ void MainWindow::fb_neuClick() {
 }
 
 tk::TPanel* MainWindow::cell(int i, int j) const {
-  return ground->findChild<tk::TPanel*>(FieldName(i, j), Qt::FindDirectChildrenOnly);
+  return static_cast<tk::TPanel*>(findComponent(FieldName(i, j)));
 }
 
-void MainWindow::describe(int i, int j) {
-  tk::TPanel* c = cell(i, j);
+void MainWindow::describe(tk::TPanel* c, int i, int j) {
   const CellDescription d = describeCell(i, j, *c);
   c->setAccessibleName(d.name);
   c->setAccessibleDescription(d.description);
 }
 
 void MainWindow::setFieldRaised(int i, int j, bool raised) {
-  SetFieldRaised(cell(i, j), raised);
-  describe(i, j);
+  tk::TPanel* c = cell(i, j);
+  if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
+  SetFieldRaised(c, raised);
+  describe(c, i, j);
 }
 
 void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
-  cell(i, j)->setCaption(fromUtf8(caption));
-  describe(i, j);
+  tk::TPanel* c = cell(i, j);
+  const QString text = fromUtf8(caption);
+  if (c->caption() == text) return;
+  c->setCaption(text);
+  describe(c, i, j);
 }
 
 void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
@@ -99,8 +105,10 @@ void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
 }
 
 void MainWindow::setFieldColor(int i, int j, tk::TColor color) {
-  cell(i, j)->setColor(color);
-  describe(i, j);
+  tk::TPanel* c = cell(i, j);
+  if (c->color() == color) return;
+  c->setColor(color);
+  describe(c, i, j);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {

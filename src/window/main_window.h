@@ -49,7 +49,7 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void readLayout();
   void createCells();
   // Keeps what a screen reader says of the cell in step with what it shows.
-  void describe(int i, int j);
+  void describe(tk::TPanel* cell, int i, int j);
 
   void setFieldRaised(int i, int j, bool raised) override;
   void setFieldCaption(int i, int j, std::string_view caption) override;
