@@ -5,6 +5,7 @@ JOBS ?= 2
 
 # The sanitizer run stops at the first error of either sanitizer and plays a million random events.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 QUARZFINK_RANDOM_EVENTS=1000000
 
@@ -16,6 +17,9 @@ run: build
 test: build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	bench/run-benchmarks $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack

@@ -20,8 +20,9 @@ class FirstFrame : public QObject {
       // After the paint, once the frame has gone to the screen.
       QTimer::singleShot(0, [] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf("%lld\n", static_cast<long long>(
-                                  std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::printf("%lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
       });
@@ -35,4 +36,6 @@ class FirstFrame : public QObject {
 
 }  // namespace
 
-void reportFirstFrame(QWidget& window) { window.installEventFilter(new FirstFrame(&window)); }
+void reportFirstFrame(QWidget& window) {
+  window.installEventFilter(new FirstFrame(&window));
+}

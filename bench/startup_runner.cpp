@@ -1,7 +1,7 @@
-// Starts the game and the floor program in turn, many times, and compares the time from exec to
+// Starts the game and the floor programs in turn, many times, and compares the time from exec to
 // the first painted frame and the peak resident memory.
 //
-// usage: startup_runner GAME FLOOR [RUNS]
+// usage: startup_runner RUNS GAME FLOOR-PROGRAM FLOOR-NAME...
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,7 +21,7 @@ struct Sample {
   long peakKilobytes;
 };
 
-bool runOnce(const char* program, Sample& sample) {
+bool runOnce(const char* program, const char* argument, Sample& sample) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return false;
   const auto start = std::chrono::steady_clock::now();
@@ -30,24 +30,24 @@ bool runOnce(const char* program, Sample& sample) {
     dup2(pipeFds[1], STDOUT_FILENO);
     close(pipeFds[0]);
     close(pipeFds[1]);
-    execl(program, program, static_cast<char*>(nullptr));
+    execl(program, program, argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
   std::string output;
   char buffer[64];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, n);
   close(pipeFds[0]);
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0 || output.empty()) {
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      output.empty()) {
     return false;
   }
   const long long frame = std::atoll(output.c_str());
-  const long long begun = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              start.time_since_epoch())
-                              .count();
+  const long long begun =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
   sample = {static_cast<double>(frame - begun) / 1e6, usage.ru_maxrss};
   return true;
 }
@@ -61,30 +61,45 @@ T median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: startup_runner GAME FLOOR [RUNS]\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: startup_runner RUNS GAME FLOOR-PROGRAM FLOOR-NAME...\n");
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
-  std::vector<double> gameTime, floorTime;
-  std::vector<long> gameMemory, floorMemory;
+  const int runs = std::atoi(argv[1]);
+  const char* game = argv[2];
+  const char* floorProgram = argv[3];
+  const std::vector<const char*> floors(argv + 4, argv + argc);
+
+  std::vector<std::vector<Sample>> samples(floors.size() + 1);
   for (int run = 0; run < runs; ++run) {
-    Sample game{}, floor{};
-    if (!runOnce(argv[1], game) || !runOnce(argv[2], floor)) {
-      std::fprintf(stderr, "startup_runner: a run failed\n");
-      return 1;
+    for (std::size_t k = 0; k <= floors.size(); ++k) {
+      Sample sample{};
+      const bool ok =
+          k == 0 ? runOnce(game, nullptr, sample) : runOnce(floorProgram, floors[k - 1], sample);
+      if (!ok) {
+        std::fprintf(stderr, "startup_runner: a run failed\n");
+        return 1;
+      }
+      samples[k].push_back(sample);
     }
-    gameTime.push_back(game.milliseconds);
-    floorTime.push_back(floor.milliseconds);
-    gameMemory.push_back(game.peakKilobytes);
-    floorMemory.push_back(floor.peakKilobytes);
   }
-  const double tGame = median(gameTime), tFloor = median(floorTime);
-  const long mGame = median(gameMemory), mFloor = median(floorMemory);
-  std::printf("start-up, median of %d interleaved runs\n", runs);
-  std::printf("  exec to first frame: game %.1f ms, floor %.1f ms, ratio %.2f\n", tGame, tFloor,
-              tGame / tFloor);
-  std::printf("  peak resident memory: game %ld KiB, floor %ld KiB, ratio %.2f\n", mGame, mFloor,
-              static_cast<double>(mGame) / static_cast<double>(mFloor));
+  const auto medians = [&](std::size_t k) {
+    std::vector<double> time;
+    std::vector<long> memory;
+    for (const Sample& s : samples[k]) {
+      time.push_back(s.milliseconds);
+      memory.push_back(s.peakKilobytes);
+    }
+    return Sample{median(time), median(memory)};
+  };
+  const Sample g = medians(0);
+  std::printf("start-up, medians of %d interleaved runs: game %.1f ms, %ld KiB\n", runs,
+              g.milliseconds, g.peakKilobytes);
+  for (std::size_t k = 1; k <= floors.size(); ++k) {
+    const Sample f = medians(k);
+    std::printf("  against the %s floor (%.1f ms, %ld KiB): time ratio %.2f, memory ratio %.2f\n",
+                floors[k - 1], f.milliseconds, f.peakKilobytes, g.milliseconds / f.milliseconds,
+                static_cast<double>(g.peakKilobytes) / static_cast<double>(f.peakKilobytes));
+  }
   return 0;
 }
