@@ -20,7 +20,7 @@ class TTimer : public QObject {
   void timer();
 
  private:
-  QTimer timer_;
+  QTimer timer_{this};
   bool enabled_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QCursor>
 #include <QTest>
+#include <QTimer>
 
 #include <map>
 
@@ -86,6 +87,30 @@ TEST_F(RepaintTest, ANewGameRepaintsOnlyCellsThatShowedSomething) {
   EXPECT_EQ(paintsOf(2, 2), 1);
   EXPECT_EQ(paintsOf(8, 3), 1);
   EXPECT_EQ(totalPaints(), 2);
+}
+
+// Nothing of the window wakes up the process while the clock stands; the running clock is the one
+// timer.
+TEST_F(RepaintTest, NoTimerRunsWhileTheClockStands) {
+  const auto activeTimers = [&] {
+    int active = 0;
+    for (const QTimer* t : window.findChildren<QTimer*>()) active += t->isActive() ? 1 : 0;
+    return active;
+  };
+  EXPECT_EQ(activeTimers(), 0);
+  int i = 0, j = 0;
+  for (int a = 1; a <= 9 && i == 0; ++a) {
+    for (int b = 1; b <= 9 && i == 0; ++b) {
+      if (window.state().FieldContent(a, b) > 0) {
+        i = a;
+        j = b;
+      }
+    }
+  }
+  click(Qt::LeftButton, i, j);
+  EXPECT_EQ(activeTimers(), 1);
+  window.fb_neuClick();
+  EXPECT_EQ(activeTimers(), 0);
 }
 
 }  // namespace
