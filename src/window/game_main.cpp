@@ -1,10 +1,11 @@
 #include "window/game_main.h"
 
 #include <QApplication>
-#include <QIcon>
+#include <QFile>
 
 #include "toolkit/application.h"
 #include "toolkit/font.h"
+#include "toolkit/icon_group.h"
 #include "window/main_window.h"
 
 int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
@@ -19,7 +20,10 @@ int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
 
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   tk::registerFonts();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quarzfink.ico")));
+  QFile iconFile(QStringLiteral(":/quarzfink.ico"));
+  if (iconFile.open(QIODevice::ReadOnly)) {
+    QApplication::setWindowIcon(tk::iconFromIconGroup(iconFile.readAll()));
+  }
   MainWindow window;
   window.show();
   if (shown) shown(window);
