@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 #include <QApplication>
-#include <QCursor>
 #include <QTest>
 
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "toolkit/font.h"
 #include "toolkit/panel.h"
 #include "window/main_window.h"
+#include "window_input.h"
 
 namespace {
 
@@ -56,19 +56,12 @@ void packBombsInTheCorner(game::Game& game) {
 
 // An empty cell of the window's current deal, so a click opens an area.
 QPoint emptyCellOf(const MainWindow& window) {
-  for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j) {
-      if (window.state().FieldContent(i, j) == 0) {
-        return window.cell(i, j)->mapTo(&window, QPoint(8, 8));
-      }
-    }
-  }
-  return window.cell(1, 1)->mapTo(&window, QPoint(8, 8));
+  const auto [i, j] = window_input::findCell(window, window_input::empty);
+  return window_input::cellCentre(window, i == 0 ? 1 : i, j == 0 ? 1 : j);
 }
 
 void clickAndRepaint(MainWindow& window, QPoint at) {
-  QCursor::setPos(window.mapToGlobal(at));
-  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+  window_input::click(window, Qt::LeftButton, at);
   QCoreApplication::processEvents();
 }
 

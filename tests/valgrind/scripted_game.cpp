@@ -3,7 +3,6 @@
 // by scripts/valgrind-game; exits non-zero if the game did not go as scripted.
 
 #include <QApplication>
-#include <QCursor>
 #include <QTest>
 #include <cstdio>
 
@@ -11,6 +10,7 @@
 #include "toolkit/font.h"
 #include "toolkit/panel.h"
 #include "window/main_window.h"
+#include "window_input.h"
 
 namespace {
 
@@ -19,9 +19,7 @@ class Player {
   explicit Player(MainWindow& window) : window_(window) {}
 
   void click(Qt::MouseButton button, int i, int j) {
-    const QPoint p = window_.cell(i, j)->mapTo(&window_, QPoint(8, 8));
-    QCursor::setPos(window_.mapToGlobal(p));
-    QTest::mouseClick(window_.windowHandle(), button, {}, p);
+    window_input::clickCell(window_, button, i, j);
   }
 
   template <typename Wanted>

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QCursor>
-#include <QTest>
 
 #include "modal.h"
+#include "shown_window.h"
 #include "toolkit/panel.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -14,51 +12,30 @@ QString accessible(QWidget* widget, QAccessible::Text what) {
   return face == nullptr ? QStringLiteral("<none>") : face->text(what);
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public ShownWindowTest {
  protected:
-  MainWindow window;
-
-  void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  }
-
   QString nameOf(int i, int j) { return accessible(window.cell(i, j), QAccessible::Name); }
-  void click(Qt::MouseButton button, int i, int j) {
-    const QPoint p = window.cell(i, j)->mapTo(&window, QPoint(8, 8));
-    QCursor::setPos(window.mapToGlobal(p));
-    QTest::mouseClick(window.windowHandle(), button, {}, p);
-  }
-  std::pair<int, int> cellWith(bool (*wanted)(int)) const {
-    for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) {
-        if (wanted(window.state().FieldContent(i, j))) return {i, j};
-      }
-    }
-    return {0, 0};
-  }
 };
 
 TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(3, 7), QStringLiteral("Feld 3, 7: verdeckt"));
   EXPECT_FALSE(accessible(window.cell(3, 7), QAccessible::Description).isEmpty());
 
-  const auto [i, j] = cellWith([](int content) { return content > 0; });
-  ASSERT_GT(i, 0);
+  const auto [i, j] = find(window_input::numbered);
   const QString prefix = QStringLiteral("Feld %1, %2: ").arg(i).arg(j);
-  click(Qt::RightButton, i, j);
+  clickCell(Qt::RightButton, i, j);
   EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert !"));
-  click(Qt::RightButton, i, j);
+  clickCell(Qt::RightButton, i, j);
   EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert ?"));
-  click(Qt::RightButton, i, j);
+  clickCell(Qt::RightButton, i, j);
   EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("verdeckt"));
-  click(Qt::LeftButton, i, j);
+  clickCell(Qt::LeftButton, i, j);
   EXPECT_EQ(nameOf(i, j),
             prefix + QStringLiteral("aufgedeckt, %1").arg(window.state().FieldContent(i, j)));
 
-  const auto [b, c] = cellWith([](int content) { return content == game::kBomb; });
+  const auto [b, c] = find(window_input::bomb);
   closeNextMessageBox();
-  click(Qt::LeftButton, b, c);
+  clickCell(Qt::LeftButton, b, c);
   EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
 }
 

@@ -1,67 +1,27 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QCursor>
 #include <QMessageBox>
-#include <QTest>
 
 #include "modal.h"
+#include "shown_window.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
-#include "window/main_window.h"
 
 namespace {
 
-// Real mouse events through the window, as the window system delivers them.
-class FieldDeliveryTest : public ::testing::Test {
+using window_input::bomb;
+using window_input::numbered;
+
+class FieldDeliveryTest : public ShownWindowTest {
  protected:
-  MainWindow window;
-  QWindow* handle = nullptr;
-
-  void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    handle = window.windowHandle();
-  }
-
-  QPoint at(int i, int j) const { return window.cell(i, j)->mapTo(&window, QPoint(8, 8)); }
   QPoint atWidget(const char* name, QPoint inside) const {
     return window.findChild<QWidget*>(QString::fromLatin1(name))->mapTo(&window, inside);
   }
-  void moveTo(QPoint p) {
-    QCursor::setPos(window.mapToGlobal(p));
-    QTest::mouseMove(handle, p);
-  }
-  void press(Qt::MouseButton b, QPoint p) {
-    moveTo(p);
-    QTest::mousePress(handle, b, {}, p);
-  }
-  void release(Qt::MouseButton b, QPoint p) {
-    moveTo(p);
-    QTest::mouseRelease(handle, b, {}, p);
-  }
-  void click(Qt::MouseButton b, QPoint p) {
-    press(b, p);
-    release(b, p);
-  }
-
   int state(int i, int j) const { return window.state().FieldState(i, j); }
   bool flat(int i, int j) const { return window.cell(i, j)->bevelInner() == tk::TBevel::None; }
   QString caption(int i, int j) const { return window.cell(i, j)->caption(); }
-
-  // A cell whose content matches, so tests do not depend on the random deal.
-  std::pair<int, int> find(bool (*wanted)(int content), std::pair<int, int> other = {0, 0}) const {
-    for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) {
-        if (wanted(window.state().FieldContent(i, j)) && std::pair{i, j} != other) return {i, j};
-      }
-    }
-    ADD_FAILURE() << "no such cell";
-    return {1, 1};
-  }
-  static bool numbered(int content) { return content > 0; }
-  static bool bomb(int content) { return content == game::kBomb; }
 };
 
 TEST_F(FieldDeliveryTest, LeftPressSinksAndReleaseUncovers) {
@@ -123,7 +83,7 @@ TEST_F(FieldDeliveryTest, MiddleReleaseOverACellAfterAPressOffTheField) {
 TEST_F(FieldDeliveryTest, RightDoubleClickPassesThroughBangToQuestion) {
   const auto [i, j] = find(numbered);
   moveTo(at(i, j));
-  QTest::mouseDClick(handle, Qt::RightButton, {}, at(i, j));
+  QTest::mouseDClick(window.windowHandle(), Qt::RightButton, {}, at(i, j));
   EXPECT_EQ(caption(i, j), QStringLiteral("?"));
   EXPECT_EQ(window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"))->caption(),
             QStringLiteral("  10"));
@@ -132,7 +92,7 @@ TEST_F(FieldDeliveryTest, RightDoubleClickPassesThroughBangToQuestion) {
 TEST_F(FieldDeliveryTest, LeftDoubleClickUncoversWithTheFirstClick) {
   const auto [i, j] = find(numbered);
   moveTo(at(i, j));
-  QTest::mouseDClick(handle, Qt::LeftButton, {}, at(i, j));
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at(i, j));
   EXPECT_EQ(state(i, j), game::kUncovered);
   EXPECT_TRUE(flat(i, j));
 }
@@ -140,12 +100,12 @@ TEST_F(FieldDeliveryTest, LeftDoubleClickUncoversWithTheFirstClick) {
 TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksAndTheCellStaysFlat) {
   const auto [i, j] = find(numbered);
   moveTo(at(i, j));
-  QTest::mousePress(handle, Qt::LeftButton, {}, at(i, j));
+  QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(i, j));
   ASSERT_TRUE(flat(i, j));
-  QTest::mousePress(handle, Qt::RightButton, {}, at(i, j));
+  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at(i, j));
   EXPECT_EQ(caption(i, j), QStringLiteral("!"));
-  QTest::mouseRelease(handle, Qt::RightButton, {}, at(i, j));
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, at(i, j));
+  QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at(i, j));
+  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(i, j));
   EXPECT_EQ(state(i, j), game::kMarkedBomb);
   EXPECT_TRUE(flat(i, j));
 }

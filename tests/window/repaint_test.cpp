@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <QCursor>
 #include <QTest>
 #include <QTimer>
 
 #include <map>
 
+#include "shown_window.h"
 #include "toolkit/panel.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -22,14 +21,12 @@ class PaintCounter : public QObject {
   }
 };
 
-class RepaintTest : public ::testing::Test {
+class RepaintTest : public ShownWindowTest {
  protected:
-  MainWindow window;
   PaintCounter counter;
 
   void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShownWindowTest::SetUp();
     QCoreApplication::processEvents();
     for (int i = 1; i <= 9; ++i) {
       for (int j = 1; j <= 9; ++j)
@@ -38,9 +35,7 @@ class RepaintTest : public ::testing::Test {
   }
 
   void click(Qt::MouseButton button, int i, int j) {
-    const QPoint p = window.cell(i, j)->mapTo(&window, QPoint(8, 8));
-    QCursor::setPos(window.mapToGlobal(p));
-    QTest::mouseClick(window.windowHandle(), button, {}, p);
+    clickCell(button, i, j);
     QCoreApplication::processEvents();
   }
   int paintsOf(int i, int j) { return counter.paints[window.cell(i, j)]; }
@@ -59,16 +54,7 @@ TEST_F(RepaintTest, AMarkRepaintsOnlyItsCellOnce) {
 }
 
 TEST_F(RepaintTest, AnUncoveringRepaintsEachChangedCellOnceAndNoOther) {
-  int i = 0, j = 0;
-  for (int a = 1; a <= 9 && i == 0; ++a) {
-    for (int b = 1; b <= 9 && i == 0; ++b) {
-      if (window.state().FieldContent(a, b) == 0) {
-        i = a;
-        j = b;
-      }
-    }
-  }
-  ASSERT_GT(i, 0) << "no empty cell in this deal";
+  const auto [i, j] = find(window_input::empty);
   click(Qt::LeftButton, i, j);
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
@@ -94,19 +80,12 @@ TEST_F(RepaintTest, ANewGameRepaintsOnlyCellsThatShowedSomething) {
 TEST_F(RepaintTest, NoTimerRunsWhileTheClockStands) {
   const auto activeTimers = [&] {
     int active = 0;
-    for (const QTimer* t : window.findChildren<QTimer*>()) active += t->isActive() ? 1 : 0;
+    for (const QTimer* t : window.findChildren<QTimer*>())
+      active += t->isActive() ? 1 : 0;
     return active;
   };
   EXPECT_EQ(activeTimers(), 0);
-  int i = 0, j = 0;
-  for (int a = 1; a <= 9 && i == 0; ++a) {
-    for (int b = 1; b <= 9 && i == 0; ++b) {
-      if (window.state().FieldContent(a, b) > 0) {
-        i = a;
-        j = b;
-      }
-    }
-  }
+  const auto [i, j] = find(window_input::numbered);
   click(Qt::LeftButton, i, j);
   EXPECT_EQ(activeTimers(), 1);
   window.fb_neuClick();

@@ -4,11 +4,11 @@
 #include <QUrl>
 
 #include "modal.h"
+#include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/help_text.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -22,33 +22,17 @@ class UrlCatcher : public QObject {
   void open(const QUrl& url) { urls << url; }
 };
 
-class SideFeaturesTest : public ::testing::Test {
+class SideFeaturesTest : public ShownWindowTest {
  protected:
-  MainWindow window;
-  QWindow* handle = nullptr;
-
-  void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    handle = window.windowHandle();
-  }
-
   tk::TLabel* link() const { return window.findChild<tk::TLabel*>(QStringLiteral("l_link")); }
   QString clock() const {
     return window.findChild<tk::TLabel*>(QStringLiteral("l_timeleft"))->caption();
   }
   QPoint onLink() const { return link()->mapTo(&window, QPoint(5, 5)); }
-  QPoint onCell(int i, int j) const { return window.cell(i, j)->mapTo(&window, QPoint(8, 8)); }
 
   void startTheClockOnANumber() {
-    for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) {
-        if (window.state().FieldContent(i, j) <= 0) continue;
-        QCursor::setPos(window.mapToGlobal(onCell(i, j)));
-        QTest::mouseClick(handle, Qt::LeftButton, {}, onCell(i, j));
-        return;
-      }
-    }
+    const auto [i, j] = find(window_input::numbered);
+    clickCell(Qt::LeftButton, i, j);
   }
 };
 
@@ -72,8 +56,7 @@ TEST(HelpText, IsTheRulesWithLfCrLineBreaksAndACreditLine) {
 TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   startTheClockOnANumber();
   ASSERT_TRUE(window.timer->enabled());
-  QCursor::setPos(window.mapToGlobal(onCell(9, 9)));
-  QTest::mouseClick(handle, Qt::RightButton, {}, onCell(9, 9));
+  clickCell(Qt::RightButton, 9, 9);
   ASSERT_NE(window.state().FieldState(9, 9), game::kCovered);
   const game::Game before = window.state();
   const QString clockBefore = clock();
@@ -105,12 +88,12 @@ TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {
   EXPECT_EQ(link()->textFont().color, tk::colors::windowText);
   EXPECT_FALSE(link()->textFont().face.underline());
 
-  QTest::mouseMove(handle, onCell(5, 5));  // the pointer enters the window first
-  QTest::mouseMove(handle, onLink());
+  QTest::mouseMove(window.windowHandle(), at(5, 5));  // the pointer enters the window first
+  QTest::mouseMove(window.windowHandle(), onLink());
   EXPECT_EQ(link()->textFont().color, tk::TColor::rgb(0, 0, 255));
   EXPECT_TRUE(link()->textFont().face.underline());
 
-  QTest::mouseMove(handle, onCell(5, 5));
+  QTest::mouseMove(window.windowHandle(), at(5, 5));
   EXPECT_EQ(link()->textFont().color, tk::colors::black);
   EXPECT_FALSE(link()->textFont().face.underline());
   EXPECT_FALSE(link()->textFont().face.bold());
@@ -121,9 +104,9 @@ TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
   startTheClockOnANumber();
 
-  QTest::mouseMove(handle, onCell(5, 5));
-  QTest::mouseMove(handle, onLink());
-  QTest::mouseClick(handle, Qt::LeftButton, {}, onLink());
+  QTest::mouseMove(window.windowHandle(), at(5, 5));
+  QTest::mouseMove(window.windowHandle(), onLink());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
   ASSERT_EQ(catcher.urls.size(), 1);
