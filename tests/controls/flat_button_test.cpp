@@ -188,14 +188,22 @@ TEST(FlatButton, AmpersandUnderlinesInsteadOfShowing) {
   EXPECT_LE(line.right(), text.left() + 8);
 }
 
-TEST(FlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
+// A probed button in a shown window, with every paint of the showing done.
+class ShownFlatButton : public ::testing::Test {
+ protected:
   QWidget window;
-  window.resize(100, 40);
-  auto* button = new ProbedFlatButton;
-  button->setParent(&window);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::processEvents();
+  ProbedFlatButton* button = new ProbedFlatButton;
+
+  void SetUp() override {
+    window.resize(100, 40);
+    button->setParent(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ShownFlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
 
   const bool current = button->isActive();
   button->paints = 0;
@@ -208,14 +216,7 @@ TEST(FlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
   EXPECT_EQ(button->paints, 1);
 }
 
-TEST(FlatButton, EveryPropertyWriteSchedulesARepaintEvenOfTheSameValue) {
-  QWidget window;
-  window.resize(100, 40);
-  auto* button = new ProbedFlatButton;
-  button->setParent(&window);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QApplication::processEvents();
+TEST_F(ShownFlatButton, EveryPropertyWriteSchedulesARepaintEvenOfTheSameValue) {
 
   const std::function<void()> writes[] = {
       [&] { button->setColor(button->color()); },
