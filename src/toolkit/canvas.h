@@ -29,7 +29,6 @@ class TCanvas {
  public:
   void bind(QPainter& painter);
   void unbind();
-  bool isBound() const { return painter_ != nullptr; }
 
   // Outline in the pen colour on the rectangle's outermost pixels, inside in the brush.
   void rectangle(const TRect& r);
