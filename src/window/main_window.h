@@ -31,7 +31,6 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   TFlatButton* fb_info = nullptr;
   tk::TLabel* l_link = nullptr;
 
-  void FormCreate();
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
@@ -46,6 +45,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   const game::Game& state() const { return game_; }
 
  private:
+  // Runs once, from the constructor, when every control of the layout exists.
+  void FormCreate();
   void readLayout();
   void createCells();
   // Keeps what a screen reader says of the cell in step with what it shows.
