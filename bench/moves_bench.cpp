@@ -1,5 +1,6 @@
 // Work per move: a new game, a full flood fill from a corner of an empty board, and a click
-// through the real window (offscreen) with its repaint.
+// through the real window (offscreen) with its repaint. The click uncovers a number, so its work
+// does not depend on the window's random deal.
 //
 // usage: moves_bench [benchmark options]   times them with Google Benchmark
 //        moves_bench --count-instructions  does each once, for callgrind to count
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 
 #include <cstring>
@@ -54,14 +56,15 @@ void packBombsInTheCorner(game::Game& game) {
   }
 }
 
-// An empty cell of the window's current deal, so a click opens an area.
-QPoint emptyCellOf(const MainWindow& window) {
-  const auto [i, j] = window_input::findCell(window, window_input::empty);
-  return window_input::cellCentre(window, i == 0 ? 1 : i, j == 0 ? 1 : j);
+// A covered cell showing a number in the window's current deal.
+QPoint numberedCellOf(const MainWindow& window) {
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  return window_input::cellCentre(window, i, j);
 }
 
+// Press and release where the pointer already is, then the repaint.
 void clickAndRepaint(MainWindow& window, QPoint at) {
-  window_input::click(window, Qt::LeftButton, at);
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
 }
 
@@ -98,7 +101,8 @@ void ClickThroughWindow(benchmark::State& state) {
     state.PauseTiming();
     window.fb_neuClick();
     QCoreApplication::processEvents();
-    const QPoint at = emptyCellOf(window);
+    const QPoint at = numberedCellOf(window);
+    QCursor::setPos(window.mapToGlobal(at));
     state.ResumeTiming();
     clickAndRepaint(window, at);
   }
@@ -124,11 +128,12 @@ int countInstructions() {
   MainWindow& window = *shownWindow();
   window.fb_neuClick();
   QCoreApplication::processEvents();
-  const QPoint at = emptyCellOf(window);
+  const QPoint at = numberedCellOf(window);
+  QCursor::setPos(window.mapToGlobal(at));
   CALLGRIND_TOGGLE_COLLECT;
   clickAndRepaint(window, at);
   CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_DUMP_STATS_AT("click through the window, with repaint");
+  CALLGRIND_DUMP_STATS_AT("click uncovering a number, with repaint");
   return 0;
 }
 
