@@ -30,6 +30,11 @@ PrefixedText stripPrefix(const QString& text) {
   return result;
 }
 
+// Text drawn a second time one pixel further on is one pixel wider.
+int shownWidth(const QFontMetrics& metrics, const QString& shown, bool bold) {
+  return shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + (bold ? 1 : 0);
+}
+
 QFont plainFace(const QFont& face) {
   QFont plain = face;
   plain.setUnderline(false);
@@ -139,9 +144,8 @@ void TCanvas::drawFocusRect(const TRect& r) {
 
 QSize TCanvas::textExtent(const TFont& font, const QString& text) {
   const QFontMetrics metrics(plainFace(font.face));
-  const int bold = needsSyntheticBold(font.face) ? 1 : 0;
-  const QString shown = stripPrefix(text).shown;
-  return QSize(metrics.horizontalAdvance(shown) + (shown.isEmpty() ? 0 : bold), metrics.height());
+  return QSize(shownWidth(metrics, stripPrefix(text).shown, needsSyntheticBold(font.face)),
+               metrics.height());
 }
 
 void TCanvas::drawText(const QString& text, const TRect& r) {
@@ -153,11 +157,11 @@ void TCanvas::drawText(const QString& text, const TRect& r) {
   }
   const QFont face = plainFace(font.face);
   const QFontMetrics metrics(face);
-  const QSize extent = textExtent(font, text);
-  const int x = r.left + (r.width() - extent.width()) / 2;
-  const int y = r.top + (r.height() - extent.height()) / 2;
-  const int baseline = y + metrics.ascent();
   const bool bold = needsSyntheticBold(font.face);
+  const int width = shownWidth(metrics, prefixed.shown, bold);
+  const int x = r.left + (r.width() - width) / 2;
+  const int y = r.top + (r.height() - metrics.height()) / 2;
+  const int baseline = y + metrics.ascent();
 
   painter_->save();
   painter_->setClipRect(r.left, r.top, r.width(), r.height());
@@ -167,11 +171,11 @@ void TCanvas::drawText(const QString& text, const TRect& r) {
   // Bitmap faces have no bold: the classic desktop drew them a second time one pixel further on.
   if (bold) painter_->drawText(x + 1, baseline, prefixed.shown);
   if (font.face.underline()) {
-    pixels(x, baseline + 1, extent.width(), 1, font.color);
+    pixels(x, baseline + 1, width, 1, font.color);
   } else if (prefixed.underlined >= 0) {
     const int from = metrics.horizontalAdvance(prefixed.shown.left(prefixed.underlined));
-    const int width = metrics.horizontalAdvance(prefixed.shown.at(prefixed.underlined));
-    pixels(x + from, baseline + 1, width + (bold ? 1 : 0), 1, font.color);
+    const int charWidth = metrics.horizontalAdvance(prefixed.shown.at(prefixed.underlined));
+    pixels(x + from, baseline + 1, charWidth + (bold ? 1 : 0), 1, font.color);
   }
   painter_->restore();
 }

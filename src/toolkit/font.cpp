@@ -29,15 +29,16 @@ TFont windowFont() {
 
 bool needsSyntheticBold(const QFont& face) {
   if (!face.bold()) return false;
+  // Keyed by the family asked for, so the font is only resolved once per family.
   static QHash<QString, bool> cache;
-  const QString family = QFontInfo(face).family();
-  auto it = cache.constFind(family);
+  auto it = cache.constFind(face.family());
   if (it != cache.constEnd()) return *it;
+  const QString family = QFontInfo(face).family();
   bool hasBold = false;
   for (const QString& style : QFontDatabase::styles(family)) {
     hasBold = hasBold || QFontDatabase::bold(family, style);
   }
-  cache.insert(family, !hasBold);
+  cache.insert(face.family(), !hasBold);
   return !hasBold;
 }
 
