@@ -8,19 +8,25 @@
 
 #include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
+#include "toolkit/pointer.h"
 
 namespace tk {
 
 TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      font_(windowFont()) {
+      font_(windowFont()),
+      router_(new MouseRouter(this)) {
   setWindowTitle(caption);
   setFixedSize(clientWidth, clientHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The router must see the window's mouse events before Qt hands them to a control.
   create();
-  windowHandle()->installEventFilter(new MouseRouter(this));
+  windowHandle()->installEventFilter(router_);
+}
+
+QPoint TForm::pointerPos() const {
+  return windowPixel(queryPointer(this).value_or(router_->lastPosition()));
 }
 
 void TForm::ownComponent(QObject* component) {

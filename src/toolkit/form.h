@@ -7,6 +7,8 @@
 
 namespace tk {
 
+class MouseRouter;
+
 // A top-level window of fixed size with a dialog frame (close box only), filled with the button
 // face colour, placed in the middle of the desktop when it is first shown. Mouse buttons inside it
 // are delivered by a MouseRouter.
@@ -20,6 +22,10 @@ class TForm : public QWidget {
   void ownComponent(QObject* component);
   QObject* findComponent(const QString& name) const { return components_.value(name); }
 
+  // The window pixel under the pointer at this moment (on X11, asked of the server; elsewhere,
+  // where the window's last mouse event left it).
+  QPoint pointerPos() const;
+
   // Where the window goes: the middle of the area all screens cover together, never above or left
   // of 0.
   static QPoint centredPosition(const QRect& desktop, const QSize& window);
@@ -30,6 +36,7 @@ class TForm : public QWidget {
 
  private:
   TFont font_;
+  MouseRouter* router_;
   QHash<QString, QObject*> components_;
   bool placed_ = false;
 };

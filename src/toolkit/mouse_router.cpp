@@ -6,6 +6,7 @@
 
 #include "toolkit/mouse.h"
 #include "toolkit/panel.h"
+#include "toolkit/pointer.h"
 
 namespace tk {
 namespace {
@@ -29,20 +30,29 @@ MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
 }
 
 bool MouseRouter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) {
+    capture_ = nullptr;
+    return false;
+  }
   // The window reports the second press of a double click both as a press and as a double
   // click; the press alone counts.
   const bool press = event->type() == QEvent::MouseButtonPress;
-  if (!press && event->type() != QEvent::MouseButtonRelease) return false;
+  if (!press && event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove) {
+    return false;
+  }
   auto* mouse = static_cast<QMouseEvent*>(event);
+  lastPosition_ = mouse->position();
   const std::optional<MouseButton> button = toMouseButton(mouse->button());
   if (!button) return false;
 
   const bool leftRelease = !press && button == MouseButton::Left;
   if (!(mouse->buttons() & Qt::LeftButton) && !leftRelease) capture_ = nullptr;
 
-  QWidget* target = capture_;
-  if (target == nullptr) target = window_->childAt(mouse->position().toPoint());
-  if (button == MouseButton::Left) capture_ = press ? target : nullptr;
+  QWidget* under = window_->childAt(windowPixel(lastPosition_));
+  if (under == nullptr) under = window_;
+  if (button == MouseButton::Left && press) capture_ = under;
+  QWidget* target = capture_ ? capture_.data() : under;
+  if (leftRelease) capture_ = nullptr;
 
   auto* panel = qobject_cast<TPanel*>(target);
   if (panel == nullptr) return false;

@@ -1,6 +1,5 @@
 #include "window/main_window.h"
 
-#include <QCursor>
 #include <chrono>
 
 #include "controls/flat_button.h"
@@ -129,11 +128,9 @@ std::string MainWindow::timeCaption() const {
 
 bool MainWindow::pointerOnField(int i, int j) const {
   const tk::TPanel* c = cell(i, j);
-  const QPoint topLeft = ground->mapToGlobal(c->geometry().topLeft());
-  const QPoint bottomRight = ground->mapToGlobal(QPoint(c->x() + c->width(), c->y() + c->height()));
-  const QPoint pointer = QCursor::pos();
-  return tk::TRect{topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}.contains(
-      pointer.x(), pointer.y());
+  const QPoint pointer = ground->mapFrom(this, pointerPos());
+  return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),
+                                                                                       pointer.y());
 }
 
 void MainWindow::showMessage(std::string_view text) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# In a Wayland session without X11 the game comes up on Wayland and keeps running: with no DISPLAY
-# and no platform chosen, Wayland is the only way it can run.
+# In a Wayland session without X11 the game comes up on Wayland and shows its painted window: with
+# no DISPLAY and no platform chosen, Wayland is the only way it can run.
 set -uo pipefail
 program=$1
 work=$(mktemp -d)
@@ -22,9 +22,17 @@ compositor=$!
 for _ in $(seq 100); do [ -S "$work/$socket" ] && break; sleep 0.1; done
 [ -S "$work/$socket" ] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
 
-env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" "$program" >"$work/app.log" 2>&1 &
+# The protocol log shows when the window has a role and its first painted buffer.
+env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 "$program" \
+  >"$work/app.log" 2>&1 &
 app=$!
-sleep 2
-kill -0 "$app" 2>/dev/null || { cat "$work/app.log" >&2; fail "the game ended on Wayland"; }
+shown() { grep -q 'get_toplevel' "$work/app.log" && grep -q 'attach(wl_buffer' "$work/app.log"; }
+for _ in $(seq 400); do
+  shown && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.05
+done
+shown || { tail -n 20 "$work/app.log" >&2; fail "no painted window on Wayland"; }
+kill -0 "$app" 2>/dev/null || { tail -n 20 "$work/app.log" >&2; fail "the game ended on Wayland"; }
 
 echo "wayland test passed"

@@ -1,14 +1,107 @@
 #include "x_session.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
 #include <QProcess>
-#include <QScreen>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace xsession {
 namespace {
 
+const QString kTitle = QStringLiteral("Quarzfink v1.0");
+
 QProcess* server = nullptr;
+xcb_connection_t* link = nullptr;
+
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeDeleter>;
+
+xcb_connection_t* connection() {
+  if (link == nullptr) link = xcb_connect(nullptr, nullptr);
+  return link;
+}
+
+xcb_window_t root() {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+void fake(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16_t y = 0) {
+  xcb_test_fake_input(connection(), type, detail, XCB_CURRENT_TIME, root(), x, y, 0);
+  // A round trip, so the server has taken the event before the test looks at anything.
+  Reply<xcb_get_input_focus_reply_t> done(
+      xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+}
+
+std::uint8_t keycode(std::uint32_t keysym) {
+  const xcb_setup_t* setup = xcb_get_setup(connection());
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  Reply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+      connection(),
+      xcb_get_keyboard_mapping(connection(), setup->min_keycode, static_cast<std::uint8_t>(count)),
+      nullptr));
+  if (!mapping) return 0;
+  const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
+  const int perCode = mapping->keysyms_per_keycode;
+  for (int k = 0; k < count; ++k) {
+    if (syms[k * perCode] == keysym) return static_cast<std::uint8_t>(setup->min_keycode + k);
+  }
+  return 0;
+}
+
+QString windowName(xcb_window_t window) {
+  Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
+      connection(),
+      xcb_get_property(connection(), 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256),
+      nullptr));
+  if (!name) return {};
+  return QString::fromLatin1(static_cast<const char*>(xcb_get_property_value(name.get())),
+                             xcb_get_property_value_length(name.get()));
+}
+
+xcb_atom_t atom(const char* name) {
+  Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      connection(),
+      xcb_intern_atom(connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+qint64 processOf(xcb_window_t window) {
+  Reply<xcb_get_property_reply_t> pid(xcb_get_property_reply(
+      connection(),
+      xcb_get_property(connection(), 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1),
+      nullptr));
+  if (!pid || xcb_get_property_value_length(pid.get()) != 4) return 0;
+  return *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get()));
+}
+
+bool viewable(xcb_window_t window) {
+  Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection(), xcb_get_window_attributes(connection(), window), nullptr));
+  return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Top-level windows are children of the root, or grandchildren under a reparenting window manager.
+void collectNamed(xcb_window_t parent, const QString& title, int depth,
+                  std::vector<Window>& found) {
+  Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(connection(), xcb_query_tree(connection(), parent), nullptr));
+  if (!tree) return;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int k = 0; k < xcb_query_tree_children_length(tree.get()); ++k) {
+    if (windowName(children[k]) == title && viewable(children[k])) {
+      found.push_back(children[k]);
+    } else if (depth > 0) {
+      collectNamed(children[k], title, depth - 1, found);
+    }
+  }
+}
 
 }  // namespace
 
@@ -28,10 +121,12 @@ bool startServer(const QString& screen) {
   }
   qputenv("DISPLAY", ":" + number.trimmed());
   qputenv("QT_QPA_PLATFORM", "xcb");
-  return true;
+  return xcb_connection_has_error(connection()) == 0;
 }
 
 void stopServer() {
+  if (link != nullptr) xcb_disconnect(link);
+  link = nullptr;
   if (server == nullptr) return;
   server->terminate();
   server->waitForFinished(5000);
@@ -39,28 +134,136 @@ void stopServer() {
   server = nullptr;
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(10000);
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
+Window startProgram(QProcess& process, const QString& program, const QStringList& environment) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : environment) {
+    env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+  }
+  process.setProcessEnvironment(env);
+  process.start(program, {});
+  if (!process.waitForStarted()) return 0;
+  Window window = 0;
+  waitFor([&] {
+    for (const Window w : windowsNamed(kTitle)) {
+      if (processOf(w) == process.processId()) window = w;
+    }
+    return window != 0 || process.state() == QProcess::NotRunning;
+  });
+  return window;
 }
 
-QString xdotool(const QStringList& arguments) {
-  return run(QStringLiteral("xdotool"), arguments);
+std::vector<Window> windowsNamed(const QString& title) {
+  std::vector<Window> found;
+  collectNamed(root(), title, 1, found);
+  return found;
 }
 
-QStringList windowsNamed(const QString& title) {
-  return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)})
-      .split(u'\n', Qt::SkipEmptyParts);
+QRect geometry(Window window) {
+  Reply<xcb_get_geometry_reply_t> size(
+      xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), window), nullptr));
+  Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+      connection(), xcb_translate_coordinates(connection(), window, root(), 0, 0), nullptr));
+  if (!size || !origin) return {};
+  return QRect(origin->dst_x, origin->dst_y, size->width, size->height);
 }
 
-QImage grab(const QString& window) {
-  return QGuiApplication::primaryScreen()
-      ->grabWindow(window.toULongLong())
-      .toImage()
-      .convertToFormat(QImage::Format_RGB32);
+QImage grab(Window window) {
+  const QRect area = geometry(window);
+  if (area.isEmpty()) return {};
+  Reply<xcb_get_image_reply_t> image(
+      xcb_get_image_reply(connection(),
+                          xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                        static_cast<std::uint16_t>(area.width()),
+                                        static_cast<std::uint16_t>(area.height()), ~0U),
+                          nullptr));
+  if (!image || xcb_get_image_data_length(image.get()) < 4 * area.width() * area.height()) {
+    return {};
+  }
+  // A 24-bit screen stores each pixel as blue, green, red and one unused byte.
+  const QImage view(xcb_get_image_data(image.get()), area.width(), area.height(), 4 * area.width(),
+                    QImage::Format_RGB32);
+  return view.copy();
+}
+
+Window focus() {
+  Reply<xcb_get_input_focus_reply_t> reply(
+      xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+  return reply ? reply->focus : 0;
+}
+
+void askToClose(Window window) {
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window;
+  event.type = atom("WM_PROTOCOLS");
+  event.data.data32[0] = atom("WM_DELETE_WINDOW");
+  event.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection());
+}
+
+void moveWindow(Window window, QPoint to) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(to.x()),
+                                  static_cast<std::uint32_t>(to.y())};
+  xcb_configure_window(connection(), window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  xcb_flush(connection());
+}
+
+void moveTo(Window window, QPoint inside) {
+  const QPoint at = geometry(window).topLeft() + inside;
+  fake(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));
+}
+
+void press(Button button) {
+  fake(XCB_BUTTON_PRESS, button);
+}
+
+void release(Button button) {
+  fake(XCB_BUTTON_RELEASE, button);
+}
+
+void click(Button button) {
+  press(button);
+  release(button);
+}
+
+void pressKey(std::uint32_t keysym) {
+  fake(XCB_KEY_PRESS, keycode(keysym));
+}
+
+void releaseKey(std::uint32_t keysym) {
+  fake(XCB_KEY_RELEASE, keycode(keysym));
+}
+
+void tapKey(std::uint32_t keysym) {
+  pressKey(keysym);
+  releaseKey(keysym);
+}
+
+QStringList heldInput() {
+  QStringList held;
+  Reply<xcb_query_pointer_reply_t> pointer(
+      xcb_query_pointer_reply(connection(), xcb_query_pointer(connection(), root()), nullptr));
+  for (int b = 1; b <= 5 && pointer; ++b) {
+    if ((pointer->mask & (XCB_KEY_BUT_MASK_BUTTON_1 << (b - 1))) != 0) {
+      held << QStringLiteral("button %1").arg(b);
+    }
+  }
+  Reply<xcb_query_keymap_reply_t> keys(
+      xcb_query_keymap_reply(connection(), xcb_query_keymap(connection()), nullptr));
+  for (int code = 0; code < 256 && keys; ++code) {
+    if ((keys->keys[code / 8] & (1 << (code % 8))) != 0) held << QStringLiteral("key %1").arg(code);
+  }
+  return held;
+}
+
+void releaseAll() {
+  for (const QString& input : heldInput()) {
+    const auto detail = static_cast<std::uint8_t>(input.section(u' ', 1).toInt());
+    fake(input.startsWith(u'b') ? XCB_BUTTON_RELEASE : XCB_KEY_RELEASE, detail);
+  }
 }
 
 }  // namespace xsession

@@ -2,35 +2,65 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <cstdint>
+#include <vector>
 
-// A private X server for the test run, and the real program and xdotool talking to it.
+class QProcess;
+
+// A private X server for the test run, the real program talking to it, and a player's mouse and
+// keyboard: input goes in through the server's test extension, exactly as a device's would.
 namespace xsession {
+
+using Window = std::uint32_t;
+
+enum Button : std::uint8_t { kLeft = 1, kMiddle = 2, kRight = 3 };
 
 // Starts Xvfb on a free display and points this process, and what it starts, at it.
 bool startServer(const QString& screen);
 void stopServer();
 
-// Runs a command to its end and returns its standard output.
-QString run(const QString& program, const QStringList& arguments);
-QString xdotool(const QStringList& arguments);
+// Starts program with extra NAME=VALUE settings; returns its main window once it is mapped, or 0.
+Window startProgram(QProcess& process, const QString& program, const QStringList& environment);
 
-// The visible top-level windows whose title is exactly title.
-QStringList windowsNamed(const QString& title);
-
+// The mapped top-level windows whose WM_NAME is exactly title, in stacking order.
+std::vector<Window> windowsNamed(const QString& title);
+// The window's client area in root coordinates.
+QRect geometry(Window window);
 // What the server shows of a window.
-QImage grab(const QString& window);
+QImage grab(Window window);
+// The window that holds the input focus.
+Window focus();
+// Asks a window to close the way a window manager does when its close box is clicked.
+void askToClose(Window window);
+// Moves a top-level window, as a player dragging it by its title bar would.
+void moveWindow(Window window, QPoint to);
+
+// The pointer, its buttons and the keys (X keysyms, such as 0xff0d for Return).
+void moveTo(Window window, QPoint inside);
+void press(Button button);
+void release(Button button);
+void click(Button button);
+void pressKey(std::uint32_t keysym);
+void releaseKey(std::uint32_t keysym);
+void tapKey(std::uint32_t keysym);
+
+// What is held down right now, as "button 1", "key 36"…; empty when nothing is.
+QStringList heldInput();
+// Lets go of everything heldInput names.
+void releaseAll();
 
 // Waits up to timeoutMs for condition; true once it holds.
 template <typename Condition>
-bool waitFor(Condition condition, int timeoutMs = 3000) {
+bool waitFor(Condition condition, int timeoutMs = 10000) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
     if (timer.elapsed() > timeoutMs) return false;
-    QThread::msleep(20);
+    QThread::msleep(10);
   }
   return true;
 }

@@ -80,6 +80,44 @@ TEST_F(FieldDeliveryTest, MiddleReleaseOverACellAfterAPressOffTheField) {
   }
 }
 
+// The window's own margin is outside every control: a press there captures nothing for a cell.
+TEST_F(FieldDeliveryTest, LeftPressOnTheMarginReleasedOnACellUncoversNothing) {
+  const auto [i, j] = find(numbered);
+  press(Qt::LeftButton, QPoint(2, 2));
+  release(Qt::LeftButton, at(i, j));
+  EXPECT_EQ(state(i, j), game::kCovered);
+  EXPECT_FALSE(flat(i, j));
+  EXPECT_FALSE(window.timer->enabled());
+}
+
+// The release that a box swallows never comes, so the box ends the capture: with the left button
+// still held afterwards, the next press goes to the cell under the pointer.
+TEST_F(FieldDeliveryTest, AModalBoxEndsTheLeftButtonsCapture) {
+  const auto [i, j] = find(numbered);
+  const auto [k, l] = find(numbered, {i, j});
+  press(Qt::LeftButton, at(i, j));
+  closeNextMessageBox();
+  tk::showMessage(QStringLiteral("offen"));
+  press(Qt::RightButton, at(k, l));
+  release(Qt::RightButton, at(k, l));
+  EXPECT_EQ(caption(k, l), QStringLiteral("!"));
+  EXPECT_EQ(caption(i, j), QString());
+  release(Qt::LeftButton, at(k, l));
+  EXPECT_EQ(state(k, l), game::kMarkedBomb);
+  EXPECT_EQ(state(i, j), game::kCovered);
+}
+
+// Whatever the last left press left behind, a new one starts its own capture.
+TEST_F(FieldDeliveryTest, ALeftPressAfterALostReleaseGoesWhereItIs) {
+  const auto [i, j] = find(numbered);
+  const auto [k, l] = find(numbered, {i, j});
+  press(Qt::LeftButton, at(i, j));
+  press(Qt::LeftButton, at(k, l));  // the release in between never arrived
+  EXPECT_TRUE(flat(k, l));
+  release(Qt::LeftButton, at(k, l));
+  EXPECT_EQ(state(k, l), game::kUncovered);
+}
+
 TEST_F(FieldDeliveryTest, RightDoubleClickPassesThroughBangToQuestion) {
   const auto [i, j] = find(numbered);
   moveTo(at(i, j));

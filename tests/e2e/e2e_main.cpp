@@ -1,0 +1,19 @@
+// The end-to-end tests share one private X server; each test starts the program afresh.
+
+#include "game_session.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: e2e_tests PROGRAM\n");
+    return 2;
+  }
+  GameSession::program = QString::fromLocal8Bit(argv[1]);
+  if (!xsession::startServer(QStringLiteral("2560x1600x24"))) {
+    std::fprintf(stderr, "cannot start Xvfb\n");
+    return 1;
+  }
+  const int result = RUN_ALL_TESTS();
+  xsession::stopServer();
+  return result;
+}
