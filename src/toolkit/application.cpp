@@ -1,9 +1,6 @@
 #include "toolkit/application.h"
 
 #include <QGuiApplication>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,22 +34,11 @@ void setApplicationTitle(const QString& newTitle) {
   QGuiApplication::setApplicationDisplayName(newTitle);
 }
 
-void showMessage(const QString& text) {
-  QMessageBox box;
-  box.setWindowTitle(title);
-  box.setIcon(QMessageBox::NoIcon);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
-  box.setStandardButtons(QMessageBox::Ok);
-  // A plain button, as on the classic desktop, not the style's icon.
-  box.button(QMessageBox::Ok)->setIcon(QIcon());
-  box.exec();
-}
-
 void preferX11() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   // Only a Wayland session names its display; elsewhere trying Wayland just prints errors.
-  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+  qputenv("QT_QPA_PLATFORM",
+          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
 }
 
 void useWholeScaleFactors() {

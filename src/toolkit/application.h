@@ -8,10 +8,6 @@ namespace tk {
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
 
-// Shows text in a modal box with one OK button, no icon and the application title as caption,
-// in the middle of the screen. Line breaks are written as LF CR pairs. Returns when it is closed.
-void showMessage(const QString& text);
-
 // Call before the application object exists: scales the classic look only by whole factors, from
 // the screen's density and from QT_SCALE_FACTOR alike, so every one-pixel line of it becomes the
 // same number of device pixels everywhere.

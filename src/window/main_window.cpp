@@ -5,6 +5,7 @@
 #include "controls/flat_button.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/cell_description.h"
@@ -134,7 +135,7 @@ bool MainWindow::pointerOnField(int i, int j) const {
 }
 
 void MainWindow::showMessage(std::string_view text) {
-  tk::showMessage(fromUtf8(text));
+  tk::showMessage(this, fromUtf8(text));
 }
 
 int MainWindow::drawBelowNine() {

@@ -1,8 +1,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "toolkit/application.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "window/help_text.h"
 #include "window/main_window.h"
 #include "window/maker_address.h"
@@ -27,5 +27,5 @@ void MainWindow::l_linkClick() {
 }
 
 void MainWindow::fb_infoClick() {
-  tk::showMessage(QString::fromUtf8(kHelpText));
+  tk::showMessage(this, QString::fromUtf8(kHelpText));
 }

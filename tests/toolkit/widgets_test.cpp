@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "modal.h"
 #include "pixels.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "toolkit/panel.h"
+#include "toolkit/push_button.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -152,18 +157,90 @@ TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
 
 TEST(MessageBox, CarriesTheApplicationTitleAndBreaksLinesAtLfCr) {
   tk::setApplicationTitle(QStringLiteral("Quarzfink v1.0"));
-  QString title, text;
-  int buttons = 0;
-  closeNextMessageBox([&](QMessageBox& box) {
-    title = box.windowTitle();
-    text = box.text();
-    buttons = static_cast<int>(box.buttons().size());
-    EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
-  });
-  tk::showMessage(QStringLiteral("eins\n\rzwei"));
-  EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
-  EXPECT_EQ(text, QStringLiteral("eins\nzwei"));
-  EXPECT_EQ(buttons, 1);
+  const tk::TMessageBox box(nullptr, QStringLiteral("eins\n\rzwei & drei"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("Quarzfink v1.0"));
+  EXPECT_EQ(box.text(), QStringLiteral("eins\n\rzwei & drei"));
+  EXPECT_EQ(box.lines(), QStringList({QStringLiteral("eins"), QStringLiteral("zwei & drei")}));
+  EXPECT_EQ(box.findChildren<QAbstractButton*>().size(), 1);
+  EXPECT_EQ(box.okButton()->text(), QStringLiteral("OK"));
 }
+
+// No line is wider than five eighths of the screen (500 of the offscreen screen's 800 pixels), and
+// the words stay in their order.
+TEST(MessageBox, WrapsLongLinesBetweenWords) {
+  QStringList words;
+  for (int k = 0; k < 120; ++k)
+    words << QStringLiteral("Wort%1").arg(k);
+  const tk::TMessageBox box(nullptr, words.join(u' ') + QStringLiteral("\n\rEnde"));
+  ASSERT_GT(box.lines().size(), 3);
+  for (const QString& line : box.lines()) {
+    EXPECT_LE(tk::TCanvas::textExtent(tk::windowFont(), line).width(), 500) << line.toStdString();
+  }
+  EXPECT_EQ(box.lines().mid(0, box.lines().size() - 1).join(u' '), words.join(u' '));
+  EXPECT_EQ(box.lines().last(), QStringLiteral("Ende"));
+}
+
+TEST(MessageBox, OpensWithItsFrameInTheMiddleOfTheScreenAndTheOkButtonCentredBelow) {
+  tk::TMessageBox box(nullptr, QStringLiteral("Dieses Feld war vermient!"));
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QRect screen = box.screen()->geometry();
+  const QRect frame = box.frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+  const QRect ok = box.okButton()->geometry();
+  EXPECT_EQ(ok.size(), QSize(75, 23));
+  EXPECT_LE(std::abs(ok.center().x() - box.rect().center().x()), 1);
+  EXPECT_EQ(box.height() - ok.bottom() - 1, 12);
+  EXPECT_TRUE(box.okButton()->hasFocus());
+}
+
+// The text is the window's face in window text on the button face.
+TEST(MessageBox, DrawsItsTextInTheWindowsFace) {
+  tk::TMessageBox box(nullptr, QStringLiteral("0"));
+  const QImage image = paintedImage(box);
+  const QSize zero = tk::TCanvas::textExtent(tk::windowFont(), QStringLiteral("0"));
+  int text = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool inZero = QRect(QPoint(12, 12), zero).contains(x, y);
+      const bool inButton = box.okButton()->geometry().contains(x, y);
+      if (inZero && image.pixel(x, y) == rgb(tk::colors::windowText)) ++text;
+      if (!inZero && !inButton) {
+        ASSERT_EQ(image.pixel(x, y), rgb(tk::colors::btnFace)) << x << "," << y;
+      }
+    }
+  }
+  // The bitmap face's "0" is a one-pixel outline with no grey in it.
+  EXPECT_GT(text, 10);
+}
+
+struct CloseCase {
+  const char* how;
+  std::function<void(tk::TMessageBox&)> close;
+};
+
+class MessageBoxCloseTest : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(MessageBoxCloseTest, Closes) {
+  bool closed = false;
+  closeNextMessageBox([&](tk::TMessageBox& box) {
+    GetParam().close(box);
+    closed = !box.isVisible();
+  });
+  tk::showMessage(nullptr, QStringLiteral("x"));
+  EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MessageBoxCloseTest,
+    ::testing::Values(
+        CloseCase{"ok",
+                  [](tk::TMessageBox& b) { QTest::mouseClick(b.okButton(), Qt::LeftButton); }},
+        CloseCase{"return", [](tk::TMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }},
+        CloseCase{"space",
+                  [](tk::TMessageBox& b) { QTest::keyClick(b.okButton(), Qt::Key_Space); }},
+        CloseCase{"escape", [](tk::TMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }}),
+    [](const ::testing::TestParamInfo<CloseCase>& c) { return std::string(c.param.how); });
 
 }  // namespace

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     player.clickEvery(Qt::LeftButton, [](int content, int state) {
       return content != game::kBomb && state != game::kUncovered;
     });
-    closeNextMessageBox([&](QMessageBox& box) { won = box.text().startsWith(u"Glückwunsch"); });
+    closeNextMessageBox([&](tk::TMessageBox& box) { won = box.text().startsWith(u"Glückwunsch"); });
     player.clickEvery(Qt::RightButton, [](int content, int state) {
       return content == game::kBomb && state != game::kMarkedBomb;
     });
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
 
     window.fb_neuClick();
     bool lost = false;
-    closeNextMessageBox([&](QMessageBox& box) { lost = box.text().startsWith(u"Dieses Feld"); });
+    closeNextMessageBox(
+        [&](tk::TMessageBox& box) { lost = box.text().startsWith(u"Dieses Feld"); });
     for (int i = 1; i <= 9 && !lost; ++i) {
       for (int j = 1; j <= 9 && !lost; ++j) {
         if (window.state().FieldContent(i, j) == game::kBomb) player.click(Qt::LeftButton, i, j);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMessageBox>
 
 #include "modal.h"
 #include "shown_window.h"
@@ -97,7 +96,7 @@ TEST_F(FieldDeliveryTest, AModalBoxEndsTheLeftButtonsCapture) {
   const auto [k, l] = find(numbered, {i, j});
   press(Qt::LeftButton, at(i, j));
   closeNextMessageBox();
-  tk::showMessage(QStringLiteral("offen"));
+  tk::showMessage(&window, QStringLiteral("offen"));
   press(Qt::RightButton, at(k, l));
   release(Qt::RightButton, at(k, l));
   EXPECT_EQ(caption(k, l), QStringLiteral("!"));
@@ -151,12 +150,12 @@ TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksAndTheCellStaysFlat) {
 TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
   const auto [i, j] = find(numbered);
   bool opened = false;
-  closeNextMessageBox([&](QMessageBox&) {
+  closeNextMessageBox([&](tk::TMessageBox&) {
     opened = true;
     click(Qt::RightButton, at(i, j));
     click(Qt::LeftButton, at(i, j));
   });
-  tk::showMessage(QStringLiteral("offen"));
+  tk::showMessage(&window, QStringLiteral("offen"));
   EXPECT_TRUE(opened);
   EXPECT_EQ(state(i, j), game::kCovered);
   EXPECT_EQ(caption(i, j), QString());
@@ -165,7 +164,7 @@ TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
 TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
   const auto [i, j] = find(bomb);
   QString title, text;
-  closeNextMessageBox([&](QMessageBox& box) {
+  closeNextMessageBox([&](tk::TMessageBox& box) {
     title = box.windowTitle();
     text = box.text();
   });

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "controls/flat_button.h"
@@ -153,8 +152,8 @@ TEST_F(MainWindowTest, TwoRunsDealDifferentGames) {
 TEST_F(MainWindowTest, MessageBoxesCarryTheWindowCaption) {
   EXPECT_EQ(tk::applicationTitle(), QStringLiteral("Quarzfink v1.0"));
   QString title;
-  closeNextMessageBox([&](QMessageBox& box) { title = box.windowTitle(); });
-  tk::showMessage(QStringLiteral("x"));
+  closeNextMessageBox([&](tk::TMessageBox& box) { title = box.windowTitle(); });
+  tk::showMessage(&window, QStringLiteral("x"));
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
 }
 

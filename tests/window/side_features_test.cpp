@@ -62,7 +62,7 @@ TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   const QString clockBefore = clock();
 
   QString title, text;
-  closeNextMessageBox([&](QMessageBox& box) {
+  closeNextMessageBox([&](tk::TMessageBox& box) {
     title = box.windowTitle();
     text = box.text();
     QTest::qWait(1300);  // the clock counts on behind the box
@@ -70,7 +70,7 @@ TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("fb_info")), Qt::LeftButton);
 
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Spielanleitung:\n\nVersuchen Sie")));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Spielanleitung:\n\r\n\rVersuchen Sie")));
   EXPECT_GT(clock().toInt(), clockBefore.toInt());
   EXPECT_TRUE(window.timer->enabled());
   for (int i = 1; i <= 9; ++i) {

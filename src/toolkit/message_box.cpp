@@ -1,0 +1,111 @@
+#include "toolkit/message_box.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/canvas.h"
+#include "toolkit/push_button.h"
+
+namespace tk {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kButtonGap = 12;
+
+// Text is drawn with the prefix rule of the canvas; a box shows every ampersand as it is.
+QString literal(const QString& line) {
+  return QString(line).replace(u'&', QStringLiteral("&&"));
+}
+
+int lineWidth(const QString& line) {
+  return TCanvas::textExtent(windowFont(), literal(line)).width();
+}
+
+// Breaks the text at its LF CR pairs, then wraps each line between words to fit maxWidth; a word
+// wider than that stands on a line of its own.
+QStringList wrap(const QString& text, int maxWidth) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QStringLiteral("\n\r"))) {
+    QString line;
+    for (const QString& word : paragraph.split(u' ')) {
+      const QString longer = line.isEmpty() ? word : line + u' ' + word;
+      if (!line.isEmpty() && lineWidth(longer) > maxWidth) {
+        lines << line;
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+TMessageBox::TMessageBox(QWidget* owner, const QString& text)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      text_(text),
+      ok_(new TPushButton(QStringLiteral("OK"), this)),
+      screen_(owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()),
+      lineHeight_(TCanvas::textExtent(windowFont(), QStringLiteral("0")).height()) {
+  setWindowTitle(applicationTitle());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleDescription(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+
+  // As wide as the classic desktop let a box's text grow: five eighths of the screen.
+  lines_ = wrap(text, screen_->geometry().width() * 5 / 8);
+  int textWidth = 0;
+  for (const QString& line : lines_)
+    textWidth = std::max(textWidth, lineWidth(line));
+  const int textHeight = static_cast<int>(lines_.size()) * lineHeight_;
+  const int width = std::max(textWidth, ok_->width()) + 2 * kMargin;
+  const int buttonTop = kMargin + textHeight + kButtonGap;
+  setFixedSize(width, buttonTop + ok_->height() + kMargin);
+
+  ok_->move((width - ok_->width()) / 2, buttonTop);
+  ok_->setDefault(true);
+  ok_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  placeInTheMiddle();
+}
+
+void TMessageBox::placeInTheMiddle() {
+  const QRect area = screen_->geometry();
+  const QSize frame = frameGeometry().size();
+  centredFrame_ = frame;
+  move(area.x() + (area.width() - frame.width()) / 2,
+       area.y() + (area.height() - frame.height()) / 2);
+}
+
+bool TMessageBox::event(QEvent* event) {
+  // A window manager adds its frame only once the box is shown; centre the frame then.
+  if (event->type() == QEvent::Move && frameGeometry().size() != centredFrame_) {
+    placeInTheMiddle();
+  }
+  return QDialog::event(event);
+}
+
+void TMessageBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const TCanvasBinding binding(canvas_, painter);
+  canvas_.brush.color = colors::btnFace;
+  canvas_.fillRect({0, 0, width(), height()});
+  canvas_.font = windowFont();
+  for (qsizetype k = 0; k < lines_.size(); ++k) {
+    const int top = kMargin + static_cast<int>(k) * lineHeight_;
+    canvas_.drawText(literal(lines_[k]),
+                     {kMargin, top, kMargin + lineWidth(lines_[k]), top + lineHeight_});
+  }
+}
+
+void showMessage(QWidget* owner, const QString& text) {
+  TMessageBox box(owner, text);
+  box.exec();
+}
+
+}  // namespace tk

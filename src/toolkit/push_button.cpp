@@ -1,0 +1,57 @@
+#include "toolkit/push_button.h"
+
+namespace tk {
+
+TPushButton::TPushButton(const QString& caption, QWidget* parent) : TButton(parent) {
+  setText(caption);
+  resize(75, 23);
+}
+
+void TPushButton::setButtonStyle(bool isActive) {
+  if (isActive == active_) return;
+  active_ = isActive;
+  update();
+}
+
+void TPushButton::drawItem(const TDrawItem& request) {
+  const TCanvasBinding binding(canvas_, request.dc);
+  TRect r{0, 0, width(), height()};
+  const bool pressed = (request.itemState & ODS_SELECTED) != 0;
+
+  canvas_.brush = {colors::btnFace, BrushStyle::Solid};
+  canvas_.fillRect(r);
+  canvas_.brush.style = BrushStyle::Clear;
+  if (active_) {
+    canvas_.pen.color = colors::windowFrame;
+    canvas_.rectangle(r);
+    r.inflate(-1, -1);
+  }
+  if (pressed) {
+    canvas_.pen.color = colors::btnShadow;
+    canvas_.rectangle(r);
+  } else {
+    // Light above and left, dark below and right, twice.
+    const auto edge = [&](const TRect& e, TColor light, TColor dark) {
+      canvas_.pen.color = light;
+      canvas_.moveTo(e.left, e.bottom - 1);
+      canvas_.lineTo(e.left, e.top);
+      canvas_.lineTo(e.right - 1, e.top);
+      canvas_.pen.color = dark;
+      canvas_.lineTo(e.right - 1, e.bottom - 1);
+      canvas_.lineTo(e.left - 1, e.bottom - 1);
+    };
+    edge(r, colors::btnHighlight, colors::windowFrame);
+    edge({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, colors::btnFace, colors::btnShadow);
+  }
+
+  TRect caption = r;
+  if (pressed) caption.offset(1, 1);
+  canvas_.font = textFont();
+  canvas_.drawText(text(), caption);
+  if ((request.itemState & ODS_FOCUS) != 0) {
+    r.inflate(-3, -3);
+    canvas_.drawFocusRect(r);
+  }
+}
+
+}  // namespace tk
