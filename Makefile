@@ -9,7 +9,7 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 QUARZFINK_RANDOM_EVENTS=1000000
 
-.PHONY: run test package bench build sanitize-build deps configure format clean
+.PHONY: run test soak package bench build sanitize-build deps configure format clean
 
 run: build
 	$(BUILD)/src/quarzfink
@@ -17,6 +17,11 @@ run: build
 test: build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
+
+# Random real input against the sanitizer build of the program: make soak EVENTS=100000 SEED=7
+EVENTS ?= 100000
+soak: sanitize-build
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) tests/soak src/quarzfink $(EVENTS) $(SEED)
 
 bench: build
 	bench/run-benchmarks $(BUILD)

@@ -54,14 +54,16 @@ bool MouseRouter::eventFilter(QObject*, QEvent* event) {
   QWidget* target = capture_ ? capture_.data() : under;
   if (leftRelease) capture_ = nullptr;
 
-  auto* panel = qobject_cast<TPanel*>(target);
-  if (panel == nullptr) return false;
-  if (press) {
-    emit panel->mouseDown(panel, *button);
-  } else {
-    emit panel->mouseUp(panel, *button);
+  // Qt still delivers the event its own way, so that its view of which buttons are down (and
+  // with it the pointer's entering and leaving of controls) stays whole; panels ignore it there.
+  if (auto* panel = qobject_cast<TPanel*>(target)) {
+    if (press) {
+      emit panel->mouseDown(panel, *button);
+    } else {
+      emit panel->mouseUp(panel, *button);
+    }
   }
-  return true;
+  return false;
 }
 
 }  // namespace tk

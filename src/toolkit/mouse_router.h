@@ -13,7 +13,7 @@ namespace tk {
 // until the left button comes up, and every other press and release goes to the control under
 // the pointer at that moment. The second press of a double click is a press. A modal box ends
 // the capture, since the release it swallows never comes. Panels receive their presses and
-// releases from here alone; other controls keep Qt's own handling.
+// releases from here alone; every control, panels included, also gets Qt's own delivery.
 class MouseRouter : public QObject {
  public:
   explicit MouseRouter(QWidget* window);

@@ -39,7 +39,7 @@ TEST_F(CloseTest, WhileTheClockRuns) {
         waitFor([&] { return (box = messageBox()) != 0 || showsUncovered(1 + attempt % 9, 5); }));
     if (box == 0) box = messageBox();
     if (box == 0) break;
-    closeMessageBox(box);
+    ASSERT_TRUE(closeMessageBox(box));
     clickAt(kNeu, kLeft);
     ASSERT_TRUE(waitFor([&] { return freshBoard(); }));
   }
@@ -50,12 +50,12 @@ TEST_F(CloseTest, WhileTheClockRuns) {
 }
 
 TEST_F(CloseTest, AfterAMessageBoxThatWasOpenAtTheFirstRequest) {
-  clickAt(QPoint(146, 39), kLeft);  // "?"
+  clickAt(kInfo, kLeft);
   xsession::Window box = 0;
   ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
   xsession::askToClose(window);
-  closeMessageBox(box);
-  settle();  // the program has handled the request by now, and answers
+  ASSERT_TRUE(clickOk(box));
+  ASSERT_TRUE(settle());  // the program has handled the request by now, and answers
   ASSERT_EQ(game.state(), QProcess::Running) << "closed behind an open message box";
   expectCleanEnd();
 }

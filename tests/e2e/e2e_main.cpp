@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: e2e_tests PROGRAM\n");
     return 2;
   }
-  GameSession::program = QString::fromLocal8Bit(argv[1]);
+  GameScreen::program = QString::fromLocal8Bit(argv[1]);
   if (!xsession::startServer(QStringLiteral("2560x1600x24"))) {
     std::fprintf(stderr, "cannot start Xvfb\n");
     return 1;

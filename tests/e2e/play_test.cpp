@@ -21,7 +21,9 @@ TEST_F(PlayTest, LeftClickSinksTheCellAndUncoversIt) {
   xsession::release(kLeft);
   EXPECT_TRUE(waitFor([&] { return showsUncovered(5, 5); }));
   EXPECT_FALSE(cellRaised(5, 5));
-  if (const xsession::Window box = messageBox()) closeMessageBox(box);
+  if (const xsession::Window box = messageBox()) {
+    ASSERT_TRUE(closeMessageBox(box));
+  }
 }
 
 TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesItAndLeavesTheClock) {
@@ -31,7 +33,7 @@ TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesItAndLeavesTheClock) {
   ASSERT_TRUE(waitFor([&] { return !cellRaised(3, 3); }));
   moveTo(cellCentre(7, 7));
   xsession::release(kLeft);
-  settle();
+  ASSERT_TRUE(settle());
   EXPECT_TRUE(cellRaised(3, 3));
   EXPECT_TRUE(cellRaised(7, 7));
   // A clock that had started would show its first second by now.
@@ -56,13 +58,28 @@ TEST_F(PlayTest, LeftPressOnTheMarginDraggedOntoACellUncoversNothing) {
   EXPECT_EQ(messageBox(), 0U);
 }
 
+// Presses off the field and releases on a cell, of every button: the link must still light up
+// under the pointer afterwards.
+TEST_F(PlayTest, ReleasesOnACellAfterPressesOffTheFieldLeaveTheWindowAlive) {
+  for (const xsession::Button b : {kLeft, kMiddle, kRight}) {
+    moveTo(QPoint(2, 2));
+    xsession::press(b);
+    moveTo(cellCentre(3, 8));
+    xsession::release(b);
+  }
+  EXPECT_TRUE(settle());
+  if (const xsession::Window box = messageBox()) {
+    ASSERT_TRUE(closeMessageBox(box));
+  }
+}
+
 TEST_F(PlayTest, RightPressOnOneCellReleasedOnAnotherMarksOnlyTheFirst) {
   moveTo(cellCentre(2, 2));
   xsession::press(kRight);
   ASSERT_TRUE(waitFor([&] { return cellHasText(2, 2); }));
   moveTo(cellCentre(8, 8));
   xsession::release(kRight);
-  settle();
+  ASSERT_TRUE(settle());
   EXPECT_TRUE(cellRaised(2, 2));
   EXPECT_TRUE(cellRaised(8, 8));
   EXPECT_FALSE(cellHasText(8, 8));
@@ -75,7 +92,9 @@ TEST_F(PlayTest, MiddleReleaseUncoversTheCellUnderThePointerAfterAPressElsewhere
   xsession::release(kMiddle);
   // Nothing sank the cell: a number shows on a raised cell.
   EXPECT_TRUE(waitFor([&] { return showsUncovered(6, 4) || messageBox() != 0; }));
-  if (const xsession::Window box = messageBox()) closeMessageBox(box);
+  if (const xsession::Window box = messageBox()) {
+    ASSERT_TRUE(closeMessageBox(box));
+  }
 }
 
 TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
@@ -96,7 +115,7 @@ TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
     }
   }
   ASSERT_NE(box, 0U) << "no bomb was hit";
-  closeMessageBox(box);
+  ASSERT_TRUE(closeMessageBox(box));
 
   int red = 0;
   QPoint covered;
@@ -112,7 +131,7 @@ TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
   moveTo(cellCentre(covered.x(), covered.y()));
   xsession::click(kLeft);
   xsession::click(kRight);
-  settle();
+  ASSERT_TRUE(settle());
   EXPECT_EQ(shot(), before);
 }
 
@@ -129,7 +148,7 @@ TEST_F(PlayTest, ABoxOpenedWhileTheLeftButtonIsHeldLeavesNoCapture) {
   xsession::Window box = 0;
   ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
   xsession::release(kLeft);
-  closeMessageBox(box);
+  ASSERT_TRUE(closeMessageBox(box));
   clickAt(kNeu, kLeft);
   EXPECT_TRUE(waitFor([&] { return freshBoard(); }));
 }
@@ -185,7 +204,7 @@ TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   xsession::moveTo(window, lastRow);
   xsession::click(kRight);  // "!" becomes "?"
   xsession::click(kRight);  // and the mark is gone
-  settle();
+  ASSERT_TRUE(settle());
   EXPECT_FALSE(cellHasText(5, 5));
   EXPECT_FALSE(cellHasText(6, 5));
   EXPECT_FALSE(cellHasText(5, 6));
@@ -196,7 +215,9 @@ TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   xsession::release(kLeft);
   EXPECT_TRUE(waitFor([&] { return showsUncovered(5, 5); }))
       << "the release was not taken as on the cell";
-  if (const xsession::Window box = messageBox()) closeMessageBox(box);
+  if (const xsession::Window box = messageBox()) {
+    ASSERT_TRUE(closeMessageBox(box));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledPlayTest,

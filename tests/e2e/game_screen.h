@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QProcess>
+
+#include "x_session.h"
+
+inline constexpr std::uint32_t kReturnKey = 0xff0d;
+inline constexpr std::uint32_t kTabKey = 0xff09;
+inline constexpr std::uint32_t kSpaceKey = 0x0020;
+inline constexpr std::uint32_t kEscapeKey = 0xff1b;
+
+// The real program's window as the X server shows it, and a player's hands on it. Positions are in
+// the window's own pixels; at a scale factor above 1 the events and the pictures are scaled for it.
+class GameScreen {
+ public:
+  static QString program;
+
+  xsession::Window window = 0;
+  int scale = 1;
+
+  // Starts the program with extra NAME=VALUE settings, moves its window to the screen's corner,
+  // out of the way of the boxes that open in the middle, and waits until its field is painted.
+  bool start(QProcess& process, const QStringList& environment = {}, int expectedScale = 1);
+  // The window of another fresh start at scale 1, once painted.
+  static QImage freshPicture();
+
+  // Where a cell lies in the window: group box, then ground, then the cell's own place.
+  static QPoint cellOrigin(int i, int j) {
+    return QPoint(6 + 10 + 16 * (i - 1) + 6, 6 + 48 + 16 * (j - 1) + 6);
+  }
+  static QPoint cellCentre(int i, int j) { return cellOrigin(i, j) + QPoint(8, 8); }
+  static inline const QPoint kNeu{146, 25};
+  static inline const QPoint kInfo{146, 39};
+
+  // The window as it would look at scale 1.
+  QImage shot() const;
+  QImage cellImage(int i, int j) const { return cellIn(shot(), i, j); }
+  static QImage cellIn(const QImage& shot, int i, int j) {
+    return shot.copy(QRect(cellOrigin(i, j), QSize(16, 16)));
+  }
+  bool cellRaised(int i, int j) const { return cellRaisedIn(shot(), i, j); }
+  static bool cellRaisedIn(const QImage& shot, int i, int j);
+  bool cellRed(int i, int j) const { return cellImage(i, j).pixel(8, 13) == qRgb(255, 0, 0); }
+  bool cellHasText(int i, int j) const;
+  // Uncovered as far as the screen can tell: a number, a red bomb, or an empty cell whose
+  // orthogonal neighbours the fill has opened. A sunk cell between opened ones looks the same, so
+  // a test must not click one and wait for this.
+  bool showsUncovered(int i, int j) const;
+  bool freshBoard() const;
+  QImage clockImage() const { return shot().copy(106, 34, 30, 13); }
+
+  void moveTo(QPoint p) const { xsession::moveTo(window, p * scale); }
+  void clickAt(QPoint p, xsession::Button b) const {
+    moveTo(p);
+    xsession::click(b);
+  }
+  void clickCell(int i, int j, xsession::Button b) const { clickAt(cellCentre(i, j), b); }
+
+  // The open message box: the other window carrying the program's title; 0 if none.
+  xsession::Window messageBox() const;
+  // Where a box's OK button lies, in the box: centred, 12 pixels above its bottom edge.
+  static QPoint okButtonOf(xsession::Window box);
+  // Closes it as a player does with the keyboard: Return, once the box holds the focus.
+  bool closeMessageBox(xsession::Window box) const;
+  // Closes it as a player does with the mouse: a click on its OK button.
+  bool clickOk(xsession::Window box) const;
+  // Returns once the program has handled every event sent before: the link lights up under the
+  // pointer and goes dark again, which it can only do after the earlier events.
+  bool settle() const;
+};

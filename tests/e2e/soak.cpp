@@ -1,0 +1,280 @@
+// Plays the real program under a private X server with random real input, as a hurried or hostile
+// player might: the pointer anywhere, on and off the window, the three buttons pressed and released
+// in any order, double clicks, Return, Space, Escape and Tab, boxes opening and being closed by
+// their OK button or by keys, also at once. After every box closes and at regular intervals it
+// checks that the program is alive and answers: "Neu" deals a game, a right click marks a cell, a
+// left click uncovers one. The same seed sends the same input (the program deals from its clock,
+// so the games differ).
+//
+// usage: soak PROGRAM EVENTS [SEED]
+
+#include <QFile>
+#include <array>
+#include <cstdio>
+#include <random>
+
+#include "game_screen.h"
+
+namespace {
+
+using xsession::Button;
+using xsession::Window;
+
+constexpr int kCheckEvery = 1000;
+// Where the program's own messages go, so that a full pipe can never stop it.
+const QString kProgramLog = QStringLiteral("soak-program.log");
+constexpr std::array<std::uint32_t, 4> kKeys{kReturnKey, kSpaceKey, kEscapeKey, kTabKey};
+constexpr std::array<Button, 3> kButtons{xsession::kLeft, xsession::kMiddle, xsession::kRight};
+
+struct Figures {
+  long events = 0;
+  int checks = 0;
+  int deals = 0;  // games the checks dealt with "Neu" and saw on the screen
+  int helpBoxes = 0;
+  int lossBoxes = 0;
+  int winBoxes = 0;
+};
+
+class Soak {
+ public:
+  Soak(QProcess& program, GameScreen& screen, unsigned seed)
+      : program_(program), screen_(screen), random_(seed) {}
+
+  bool run(long events) {
+    for (figures_.events = 0; figures_.events < events; ++figures_.events) {
+      step();
+      if (!watchBoxes()) return false;
+      if (figures_.events % kCheckEvery == kCheckEvery - 1 && !check()) return false;
+    }
+    return check() && endsCleanly();
+  }
+
+  const Figures& figures() const { return figures_; }
+
+ private:
+  int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+  void step() {
+    const int kind = pick(100);
+    if (kind < 35) {
+      moveSomewhere();
+    } else if (kind < 60) {
+      const Button b = kButtons[static_cast<std::size_t>(pick(3))];
+      xsession::press(b);
+      held_[b] = true;
+    } else if (kind < 85) {
+      const Button b = kButtons[static_cast<std::size_t>(pick(3))];
+      if (held_[b]) xsession::release(b);
+      held_[b] = false;
+    } else if (kind < 90) {
+      doubleClick(kButtons[static_cast<std::size_t>(pick(3))]);
+    } else if (kind < 98) {
+      key();
+    } else if (box_ != 0) {
+      closeBox();
+    }
+  }
+
+  // Mostly on the cells, every pixel of them; also on the margins, the other controls, and
+  // anywhere on the screen, message boxes included.
+  void moveSomewhere() {
+    const int where = pick(10);
+    if (where < 7) {
+      screen_.moveTo(GameScreen::cellOrigin(pick(9) + 1, pick(9) + 1) + QPoint(pick(16), pick(16)));
+    } else if (where == 7) {
+      const bool side = pick(2) == 0;
+      screen_.moveTo(side ? QPoint(pick(6), pick(242)) : QPoint(pick(190), 236 + pick(6)));
+    } else if (where == 8) {
+      const std::array<QPoint, 5> controls{GameScreen::kNeu, GameScreen::kInfo, QPoint(90, 220),
+                                           QPoint(40, 24), QPoint(9, 120)};
+      screen_.moveTo(controls[static_cast<std::size_t>(pick(5))] +
+                     QPoint(pick(5) - 2, pick(5) - 2));
+    } else {
+      screen_.moveTo(QPoint(pick(2560), pick(1600)));
+    }
+  }
+
+  void doubleClick(Button b) {
+    if (held_[b]) xsession::release(b);
+    xsession::click(b);
+    xsession::click(b);
+    held_[b] = false;
+  }
+
+  // A key goes down now and comes up at one of the next key events, as fingers do.
+  void key() {
+    if (heldKey_ != 0) {
+      xsession::releaseKey(heldKey_);
+      heldKey_ = 0;
+      return;
+    }
+    heldKey_ = kKeys[static_cast<std::size_t>(pick(4))];
+    xsession::pressKey(heldKey_);
+  }
+
+  void closeBox() {
+    if (pick(2) == 0) {
+      if (held_[xsession::kLeft]) xsession::release(xsession::kLeft);
+      held_[xsession::kLeft] = false;
+      xsession::moveTo(box_, GameScreen::okButtonOf(box_));
+      xsession::click(xsession::kLeft);
+    } else if (xsession::waitFor([&] { return xsession::focus() == box_; }, 2000)) {
+      xsession::tapKey(kKeys[static_cast<std::size_t>(pick(3))]);  // Return, Space or Escape
+    }
+  }
+
+  // Counts each box once, by what it says: the help is tall, a loss leaves red bombs on the
+  // field, a win does not. A box that has closed calls for a check.
+  bool watchBoxes() {
+    const Window open = screen_.messageBox();
+    if (open != 0 && open != box_) {
+      box_ = open;
+      count(open);
+      if (pick(3) == 0) closeBox();  // at once
+    } else if (open == 0 && box_ != 0) {
+      box_ = 0;
+      return check();
+    }
+    return true;
+  }
+
+  void count(Window box) {
+    if (xsession::geometry(box).height() > 100) {
+      ++figures_.helpBoxes;
+    } else if (xsession::waitFor([&] { return redCells() > 0; }, 2000)) {
+      ++figures_.lossBoxes;
+    } else {
+      ++figures_.winBoxes;
+    }
+  }
+
+  int redCells() const {
+    int red = 0;
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j)
+        red += screen_.cellRed(i, j) ? 1 : 0;
+    }
+    return red;
+  }
+
+  // Lets go of everything, closes what is open, and plays a few moves whose effect must show.
+  bool check() {
+    ++figures_.checks;
+    xsession::releaseAll();
+    held_ = {};
+    heldKey_ = 0;
+    bool settled = false;
+    for (int attempt = 0; attempt < 5 && !settled; ++attempt) {
+      if (const Window b = screen_.messageBox()) {
+        if (!screen_.closeMessageBox(b)) return fail("a box does not close");
+      } else {
+        settled = screen_.settle();
+      }
+    }
+    box_ = 0;
+    if (!settled) return fail("the link does not light up under the pointer");
+
+    screen_.clickAt(GameScreen::kNeu, xsession::kLeft);
+    if (!xsession::waitFor([&] { return screen_.freshBoard(); }))
+      return fail("\"Neu\" deals no game");
+    ++figures_.deals;
+
+    screen_.clickCell(5, 5, xsession::kRight);
+    if (!xsession::waitFor([&] { return screen_.cellHasText(5, 5); })) {
+      return fail("a right click shows no mark");
+    }
+    screen_.clickCell(5, 5, xsession::kRight);
+    screen_.clickCell(5, 5, xsession::kRight);
+    if (!xsession::waitFor([&] { return !screen_.cellHasText(5, 5); })) {
+      return fail("the mark does not go away");
+    }
+
+    screen_.moveTo(GameScreen::cellCentre(5, 5));
+    xsession::press(xsession::kLeft);
+    if (!xsession::waitFor([&] { return !screen_.cellRaised(5, 5); })) {
+      return fail("a left press does not sink the cell");
+    }
+    xsession::release(xsession::kLeft);
+    Window box = 0;
+    if (!xsession::waitFor(
+            [&] { return (box = screen_.messageBox()) != 0 || screen_.showsUncovered(5, 5); })) {
+      return fail("a left click uncovers nothing");
+    }
+    if (box == 0) box = screen_.messageBox();
+    if (box != 0) {
+      ++figures_.lossBoxes;
+      if (!screen_.closeMessageBox(box)) return fail("the loss box does not close");
+    }
+    return true;
+  }
+
+  bool endsCleanly() {
+    xsession::askToClose(screen_.window);
+    if (!program_.waitForFinished(30000)) return fail("the window's close box does not end it");
+    if (program_.exitStatus() != QProcess::NormalExit || program_.exitCode() != 0) {
+      return fail("the program did not end with status 0");
+    }
+    return true;
+  }
+
+  bool fail(const char* what) {
+    std::fprintf(stderr, "soak: after %ld events: %s\n", figures_.events, what);
+    if (program_.state() != QProcess::Running) {
+      std::fprintf(stderr, "soak: the program ended with status %d\n", program_.exitCode());
+    } else {
+      xsession::grab(screen_.window).save(QStringLiteral("soak-failure.png"));
+      std::fprintf(stderr, "soak: what the window showed: soak-failure.png\n");
+    }
+    QFile log(kProgramLog);
+    if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s", log.readAll().constData());
+    return false;
+  }
+
+  QProcess& program_;
+  GameScreen& screen_;
+  std::mt19937 random_;
+  std::array<bool, 4> held_{};  // by button number
+  std::uint32_t heldKey_ = 0;
+  Window box_ = 0;
+  Figures figures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: soak PROGRAM EVENTS [SEED]\n");
+    return 2;
+  }
+  GameScreen::program = QString::fromLocal8Bit(argv[1]);
+  const long events = std::atol(argv[2]);
+  const unsigned seed =
+      argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : std::random_device{}();
+  std::printf("soak: seed %u, %ld events (replay: soak PROGRAM %ld %u)\n", seed, events, events,
+              seed);
+  std::fflush(stdout);
+  if (!xsession::startServer(QStringLiteral("2560x1600x24"))) {
+    std::fprintf(stderr, "soak: cannot start Xvfb\n");
+    return 1;
+  }
+  QProcess program;
+  program.setStandardOutputFile(QProcess::nullDevice());
+  program.setStandardErrorFile(kProgramLog);
+  GameScreen screen;
+  int status = 1;
+  if (!screen.start(program)) {
+    std::fprintf(stderr, "soak: no window; see %s\n", qPrintable(kProgramLog));
+  } else {
+    Soak soak(program, screen, seed);
+    status = soak.run(events) ? 0 : 1;
+    const Figures& f = soak.figures();
+    std::printf(
+        "soak: %ld events, %d checks, %d games dealt by the checks, boxes: %d help, %d losses, "
+        "%d wins\n",
+        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes);
+  }
+  program.kill();
+  program.waitForFinished();
+  xsession::stopServer();
+  return status;
+}
