@@ -8,8 +8,13 @@ namespace tk {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), font_(windowFont()) {
   QWidget::setFont(font_.face);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { focusChanged(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+// A button that holds the focus gives it up in QWidget's destructor, when it is no longer a button.
+TButton::~TButton() {
+  disconnect(focusWatch_);
 }
 
 void TButton::setTextFont(const TFont& font) {

@@ -26,6 +26,7 @@ class TButton : public QPushButton {
 
  public:
   explicit TButton(QWidget* parent = nullptr);
+  ~TButton() override;
 
   const TFont& textFont() const { return font_; }
   void setTextFont(const TFont& font);
@@ -47,6 +48,7 @@ class TButton : public QPushButton {
   void focusChanged(QWidget* now);
 
   TFont font_;
+  QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tk
