@@ -1,6 +1,7 @@
 #include "game/field_input.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "game/formats.h"
@@ -71,9 +72,9 @@ void FieldInput::uncover(int i, int j) {
 }
 
 void FieldInput::timerTimer() {
-  // The seconds live only in the label.
+  // The seconds live only in the label; 64 bits outlast any real run.
   const std::string shown = window_.timeCaption();
-  int seconds = 0;
+  std::int64_t seconds = 0;
   std::from_chars(shown.data(), shown.data() + shown.size(), seconds);
   window_.setTimeCaption(clockText(seconds + 1));
 }

@@ -11,7 +11,7 @@ std::string counterText(int n) {
   return "-" + digits;
 }
 
-std::string clockText(int m) {
+std::string clockText(std::int64_t m) {
   const std::string digits = std::to_string(m);
   if (m < 10) return "00" + digits;
   if (m < 100) return "0" + digits;

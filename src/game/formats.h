@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -8,6 +9,6 @@ namespace game {
 std::string counterText(int bombsLeft);
 
 // The clock: at least three digits, "001" ... "999", then "1000" and on.
-std::string clockText(int seconds);
+std::string clockText(std::int64_t seconds);
 
 }  // namespace game

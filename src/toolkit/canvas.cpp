@@ -70,7 +70,8 @@ void TCanvas::drawEnlarged(const QString& text, const TRect& r) {
 }
 
 void TCanvas::bind(QPainter& painter) {
-  painter_ = &painter;
+  // A painter that could not begin (a device too large to allocate, say) gets nothing drawn.
+  painter_ = painter.isActive() ? &painter : nullptr;
 }
 
 void TCanvas::unbind() {
@@ -78,7 +79,9 @@ void TCanvas::unbind() {
 }
 
 void TCanvas::pixels(int x, int y, int width, int height, TColor color) {
-  if (width > 0 && height > 0) painter_->fillRect(x, y, width, height, resolve(color));
+  if (painter_ != nullptr && width > 0 && height > 0) {
+    painter_->fillRect(x, y, width, height, resolve(color));
+  }
 }
 
 void TCanvas::fillRect(const TRect& r) {
@@ -125,7 +128,7 @@ void TCanvas::lineTo(int x, int y) {
 }
 
 void TCanvas::drawFocusRect(const TRect& r) {
-  if (r.isEmpty()) return;
+  if (painter_ == nullptr || r.isEmpty()) return;
   painter_->save();
   painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   const auto dot = [&](int x, int y) {
@@ -150,7 +153,7 @@ QSize TCanvas::textExtent(const TFont& font, const QString& text) {
 
 void TCanvas::drawText(const QString& text, const TRect& r) {
   const PrefixedText prefixed = stripPrefix(text);
-  if (prefixed.shown.isEmpty() || r.isEmpty()) return;
+  if (painter_ == nullptr || prefixed.shown.isEmpty() || r.isEmpty()) return;
   if (painter_->paintEngine()->paintDevice()->devicePixelRatioF() != 1 && !isScalable(font.face)) {
     drawEnlarged(text, r);
     return;

@@ -24,7 +24,7 @@ struct TBrush {
 
 // Drawing with the rules of the classic desktop: rectangles leave out their right and bottom
 // edges, lines leave out their end point, all lines are one pixel wide and nothing is smoothed.
-// A canvas draws only while it is bound to a painter.
+// A canvas draws only while it is bound to a painter that is active.
 class TCanvas {
  public:
   void bind(QPainter& painter);

@@ -12,13 +12,13 @@
 
 namespace tk {
 
-TForm::TForm(const QString& caption, int clientWidth, int clientHeight)
+TForm::TForm(const QString& caption, QSize clientSize)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       font_(windowFont()),
       router_(new MouseRouter(this)) {
   setWindowTitle(caption);
-  setFixedSize(clientWidth, clientHeight);
+  setFixedSize(clientSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The router must see the window's mouse events before Qt hands them to a control.
   create();
@@ -46,6 +46,11 @@ void TForm::showEvent(QShowEvent* event) {
   for (const QScreen* screen : QGuiApplication::screens())
     desktop |= screen->geometry();
   move(centredPosition(desktop, frameGeometry().size()));
+}
+
+void TForm::resizeEvent(QResizeEvent*) {
+  // Without a window manager any client may resize the window; it takes its own size back.
+  if (size() != minimumSize()) resize(minimumSize());
 }
 
 void TForm::paintEvent(QPaintEvent*) {

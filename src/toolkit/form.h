@@ -14,7 +14,7 @@ class MouseRouter;
 // are delivered by a MouseRouter.
 class TForm : public QWidget {
  public:
-  TForm(const QString& caption, int clientWidth, int clientHeight);
+  TForm(const QString& caption, QSize clientSize);
 
   const TFont& textFont() const { return font_; }
 
@@ -33,6 +33,7 @@ class TForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TFont font_;

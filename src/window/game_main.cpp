@@ -3,20 +3,18 @@
 #include <QApplication>
 #include <QFile>
 
-#include "toolkit/application.h"
 #include "toolkit/font.h"
 #include "toolkit/icon_group.h"
+#include "toolkit/startup.h"
 #include "window/main_window.h"
 
 int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   // The game takes no command line; Qt sees only the program's name.
   int qtArgc = 1;
   char* qtArgv[] = {programPath, nullptr};
-  tk::exitQuietlyWithoutDisplay("quarzfink");
-  tk::preferX11();
-  tk::useWholeScaleFactors();
+  tk::Startup startup("quarzfink", MainWindow::kClientSize);
   QApplication app(qtArgc, qtArgv);
-  tk::endStartupWatch();
+  startup.applicationCreated();
 
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   tk::registerFonts();
@@ -26,6 +24,7 @@ int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   }
   MainWindow window;
   window.show();
+  startup.windowShown();
   if (shown) shown(window);
   return QApplication::exec();
 }

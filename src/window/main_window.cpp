@@ -19,7 +19,7 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), 190, 242) {
+MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSize) {
   readLayout();
   FormCreate();
 }

@@ -20,6 +20,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
  public:
   MainWindow();
 
+  static constexpr QSize kClientSize{190, 242};
+
   tk::TTimer* timer = nullptr;
   tk::TGroupBox* border = nullptr;
   tk::TPanel* ground = nullptr;

@@ -2,9 +2,11 @@
 
 QString GameScreen::program;
 
-bool GameScreen::start(QProcess& process, const QStringList& environment, int expectedScale) {
+bool GameScreen::start(QProcess& process, const QStringList& environment, int expectedScale,
+                       const QStringList& command) {
   scale = expectedScale;
-  window = xsession::startProgram(process, program, environment);
+  window = xsession::startProgram(process, command.isEmpty() ? QStringList{program} : command,
+                                  environment);
   if (window == 0) return false;
   xsession::moveWindow(window, QPoint(0, 0));
   return xsession::waitFor([&] { return xsession::geometry(window).topLeft().isNull(); }) &&
@@ -13,12 +15,17 @@ bool GameScreen::start(QProcess& process, const QStringList& environment, int ex
 
 QImage GameScreen::freshPicture() {
   QProcess other;
-  const xsession::Window w = xsession::startProgram(other, program, {});
+  const xsession::Window w = xsession::startProgram(other, {program}, {});
   QImage picture;
   xsession::waitFor([&] { return cellRaisedIn(picture = xsession::grab(w), 9, 9); });
   other.kill();
   other.waitForFinished();
   return picture;
+}
+
+QStringList GameScreen::limitedTo(int kib) {
+  return {QStringLiteral("bash"), QStringLiteral("-c"),
+          QStringLiteral("ulimit -v %1 && exec \"$0\"").arg(kib), program};
 }
 
 QImage GameScreen::shot() const {

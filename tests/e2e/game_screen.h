@@ -18,9 +18,13 @@ class GameScreen {
   xsession::Window window = 0;
   int scale = 1;
 
-  // Starts the program with extra NAME=VALUE settings, moves its window to the screen's corner,
-  // out of the way of the boxes that open in the middle, and waits until its field is painted.
-  bool start(QProcess& process, const QStringList& environment = {}, int expectedScale = 1);
+  // Starts the program with extra NAME=VALUE settings (through command, if given, which ends in
+  // the program), moves its window to the screen's corner, out of the way of the boxes that open
+  // in the middle, and waits until its field is painted.
+  bool start(QProcess& process, const QStringList& environment = {}, int expectedScale = 1,
+             const QStringList& command = {});
+  // The program, started with its address space limited to so many KiB.
+  static QStringList limitedTo(int kib);
   // The window of another fresh start at scale 1, once painted.
   static QImage freshPicture();
 

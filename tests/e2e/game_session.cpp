@@ -1,7 +1,8 @@
 #include "game_session.h"
 
-void GameSession::start(const QStringList& environment, int expectedScale) {
-  ASSERT_TRUE(GameScreen::start(game, environment, expectedScale))
+void GameSession::start(const QStringList& environment, int expectedScale,
+                        const QStringList& command) {
+  ASSERT_TRUE(GameScreen::start(game, environment, expectedScale, command))
       << "no painted window; the program said: " << game.readAllStandardError().toStdString();
 }
 

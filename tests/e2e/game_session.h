@@ -20,6 +20,7 @@ class GameSession : public ::testing::Test, public GameScreen {
  protected:
   QProcess game;
 
-  void start(const QStringList& environment = {}, int expectedScale = 1);
+  void start(const QStringList& environment = {}, int expectedScale = 1,
+             const QStringList& command = {});
   void TearDown() override;
 };

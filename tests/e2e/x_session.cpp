@@ -134,13 +134,17 @@ void stopServer() {
   server = nullptr;
 }
 
-Window startProgram(QProcess& process, const QString& program, const QStringList& environment) {
+Window startProgram(QProcess& process, const QStringList& command, const QStringList& environment) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString& entry : environment) {
-    env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    if (entry.contains(u'=')) {
+      env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    } else {
+      env.remove(entry);
+    }
   }
   process.setProcessEnvironment(env);
-  process.start(program, {});
+  process.start(command.first(), command.mid(1));
   if (!process.waitForStarted()) return 0;
   Window window = 0;
   waitFor([&] {
@@ -208,6 +212,14 @@ void moveWindow(Window window, QPoint to) {
   const std::uint32_t values[] = {static_cast<std::uint32_t>(to.x()),
                                   static_cast<std::uint32_t>(to.y())};
   xcb_configure_window(connection(), window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+  xcb_flush(connection());
+}
+
+void resizeWindow(Window window, QSize size) {
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width()),
+                                  static_cast<std::uint32_t>(size.height())};
+  xcb_configure_window(connection(), window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                       values);
   xcb_flush(connection());
 }
 

@@ -23,8 +23,10 @@ enum Button : std::uint8_t { kLeft = 1, kMiddle = 2, kRight = 3 };
 bool startServer(const QString& screen);
 void stopServer();
 
-// Starts program with extra NAME=VALUE settings; returns its main window once it is mapped, or 0.
-Window startProgram(QProcess& process, const QString& program, const QStringList& environment);
+// Starts a command (a program and its arguments) with extra NAME=VALUE settings (a NAME alone
+// removes that variable); returns the main window of the process once it is mapped, or 0 if the
+// process ends first.
+Window startProgram(QProcess& process, const QStringList& command, const QStringList& environment);
 
 // The mapped top-level windows whose WM_NAME is exactly title, in stacking order.
 std::vector<Window> windowsNamed(const QString& title);
@@ -38,6 +40,8 @@ Window focus();
 void askToClose(Window window);
 // Moves a top-level window, as a player dragging it by its title bar would.
 void moveWindow(Window window, QPoint to);
+// Resizes it from outside, as any client may where no window manager stands in between.
+void resizeWindow(Window window, QSize size);
 
 // The pointer, its buttons and the keys (X keysyms, such as 0xff0d for Return).
 void moveTo(Window window, QPoint inside);

@@ -66,17 +66,19 @@ TEST(CounterText, ShowsTheMagnitudeBehindAPrefix) {
 
 TEST(ClockText, HasAtLeastThreeDigits) {
   struct Case {
-    int m;
+    std::int64_t m;
     const char* text;
-  } const cases[] = {{1, "001"},   {9, "009"},   {10, "010"},    {99, "099"},
-                     {100, "100"}, {999, "999"}, {1000, "1000"}, {12345, "12345"}};
+  } const cases[] = {{1, "001"},     {9, "009"},       {10, "010"},
+                     {99, "099"},    {100, "100"},     {999, "999"},
+                     {1000, "1000"}, {12345, "12345"}, {2147483648, "2147483648"}};
   for (const Case& c : cases)
     EXPECT_EQ(game::clockText(c.m), c.text) << c.m;
 }
 
 TEST_F(FieldInputTest, ClockTicksFromItsOwnCaption) {
   const std::pair<const char*, const char*> ticks[] = {
-      {"000", "001"}, {"009", "010"}, {"099", "100"}, {"999", "1000"}, {"1000", "1001"}};
+      {"000", "001"},  {"009", "010"},   {"099", "100"},
+      {"999", "1000"}, {"1000", "1001"}, {"2147483647", "2147483648"}};
   for (const auto& [before, after] : ticks) {
     window.time = before;
     input.timerTimer();

@@ -27,6 +27,27 @@ class CanvasTest : public ::testing::Test {
   }
 };
 
+// A device that cannot be painted on (here an image too large to exist) leaves the painter
+// inactive; every operation then draws nothing instead of failing.
+TEST(CanvasOnAnInactivePainter, DrawsNothingAndDoesNotFail) {
+  QImage none(100000, 100000, QImage::Format_RGB32);
+  ASSERT_TRUE(none.isNull());
+  QPainter painter(&none);
+  ASSERT_FALSE(painter.isActive());
+  tk::TCanvas canvas;
+  canvas.font = tk::windowFont();
+  const tk::TCanvasBinding binding(canvas, painter);
+  canvas.fillRect({0, 0, 10, 10});
+  canvas.rectangle({0, 0, 10, 10});
+  canvas.moveTo(0, 0);
+  canvas.lineTo(9, 9);
+  canvas.drawFocusRect({0, 0, 10, 10});
+  canvas.drawText(QStringLiteral("&Neu"), {0, 0, 30, 15});
+  canvas.font.face.setUnderline(true);
+  canvas.drawText(QStringLiteral("quarzfinken.de"), {0, 0, 80, 13});
+  EXPECT_FALSE(painter.isActive());
+}
+
 TEST_F(CanvasTest, RectangleFramesTheOutermostPixelsAndLeavesOutRightAndBottomEdges) {
   canvas.pen.color = tk::colors::black;
   canvas.brush = {tk::colors::red, tk::BrushStyle::Solid};

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CentreCase{QRect(0, 0, 100, 100), QSize(190, 242), QPoint(0, 0)}));
 
 TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
-  tk::TForm form(QStringLiteral("Titel"), 190, 242);
+  tk::TForm form(QStringLiteral("Titel"), QSize(190, 242));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Titel"));
   EXPECT_EQ(form.minimumSize(), QSize(190, 242));
   EXPECT_EQ(form.maximumSize(), QSize(190, 242));
@@ -153,6 +153,22 @@ TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// Closing a box destroys its OK button while it holds the focus; the focus change that causes
+// must not reach the half-destroyed button.
+TEST(PushButton, CanBeDestroyedWhileItHoldsTheFocus) {
+  QWidget window;
+  auto* other = new tk::TPushButton(QStringLiteral("A"), &window);
+  auto* focused = new tk::TPushButton(QStringLiteral("B"), &window);
+  focused->move(0, 30);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  focused->setFocus();
+  ASSERT_TRUE(focused->hasFocus());
+  delete focused;
+  other->setFocus();
+  EXPECT_TRUE(other->hasFocus());
 }
 
 TEST(MessageBox, CarriesTheApplicationTitleAndBreaksLinesAtLfCr) {

@@ -1,0 +1,163 @@
+#include "toolkit/startup.h"
+
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "toolkit/scale_factors.h"
+#include "toolkit/x11_screen.h"
+
+namespace tk {
+namespace {
+
+// The address space the game needs: about 100 MiB here, with room for other desktops' libraries.
+// Below it Qt fails in ways it does not report, down to waiting for ever for a thread it could
+// not start.
+constexpr rlim_t kNeededAddressSpace = rlim_t{160} << 20;
+
+const char* program = "";
+QtMessageHandler qtHandler = nullptr;
+// A message held back while starting; its context's texts are static, so pointers to them last.
+struct Kept {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString message;
+};
+std::vector<Kept> kept;
+
+[[noreturn]] void fail(const QString& why) {
+  std::fprintf(stderr, "%s: %s\n", program, qPrintable(why));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+bool keptMentions(const QString& text) {
+  return std::any_of(kept.begin(), kept.end(),
+                     [&](const Kept& k) { return k.message.contains(text, Qt::CaseInsensitive); });
+}
+
+// What a fatal start-up message means, in one line.
+QString reasonFor(const QString& fatal) {
+  if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    return QStringLiteral("die Anzeige lässt sich nicht öffnen: %1")
+        .arg(fatal.section(u'\n', 0, 0));
+  }
+  if (keptMentions(QStringLiteral("could not connect to display")) ||
+      keptMentions(QStringLiteral("Failed to create wl_display"))) {
+    return QStringLiteral("keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY)");
+  }
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString available =
+      QRegularExpression(QStringLiteral("Available platform plugins are: ([^.\\n]*)"))
+          .match(fatal)
+          .captured(1);
+  const QString what = keptMentions(QStringLiteral("Could not find the Qt platform plugin"))
+                           ? QStringLiteral("die Plattform „%1“ gibt es nicht")
+                           : QStringLiteral("die Plattform „%1“ lässt sich nicht starten");
+  return what.arg(platform) + QStringLiteral("; verfügbar sind: ") + available;
+}
+
+void watch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) fail(reasonFor(message));
+  kept.push_back({type, context.file, context.line, context.function, context.category, message});
+}
+
+void checkAddressSpace() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur >= kNeededAddressSpace) {
+    return;
+  }
+  fail(QStringLiteral("zu wenig Speicher: der Adressraum ist auf %1 MiB begrenzt (ulimit -v), "
+                      "das Spiel braucht %2 MiB")
+           .arg(limit.rlim_cur >> 20)
+           .arg(kNeededAddressSpace >> 20));
+}
+
+// The largest whole factor Qt may use before the window would not fit on the X server's screen,
+// counting the factor Qt takes from the screen's density; no limit where that is not known yet.
+int largestFactor(QSize windowSize) {
+  const bool x11First = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb"));
+  const std::optional<X11Screen> screen = x11First ? probeX11Screen() : std::nullopt;
+  if (!screen) return std::numeric_limits<int>::max();
+  return std::max(1, largestFittingFactor(screen->size, windowSize) / screen->densityFactor);
+}
+
+void setOrUnset(const char* name, const std::optional<QByteArray>& value) {
+  if (value) {
+    qputenv(name, *value);
+  } else {
+    qunsetenv(name);
+  }
+}
+
+std::optional<QByteArray> environmentValue(const char* name) {
+  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
+  return qgetenv(name);
+}
+
+}  // namespace
+
+Startup::Startup(const char* programName, QSize windowSize) : windowSize_(windowSize) {
+  program = programName;
+  qtHandler = qInstallMessageHandler(watch);
+  checkAddressSpace();
+  for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                           "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+    settings_.push_back({name, environmentValue(name)});
+  }
+
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    // Only a Wayland session names its display; elsewhere trying Wayland just prints errors.
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+  }
+  // Every one-pixel line of the classic look becomes the same number of device pixels only under
+  // a whole factor: the screen's density is rounded by this policy, the user's factors here.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
+  const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+  const QString screenFactors = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+  if (factor.isEmpty() && screenFactors.isEmpty()) return;
+  const int largest = largestFactor(windowSize);
+  const std::optional<int> whole = wholeScaleFactor(factor, largest);
+  setOrUnset("QT_SCALE_FACTOR",
+             whole ? std::optional<QByteArray>(QByteArray::number(*whole)) : std::nullopt);
+  const QString wholeScreens = wholeScreenScaleFactors(screenFactors, largest / whole.value_or(1));
+  setOrUnset("QT_SCREEN_SCALE_FACTORS", wholeScreens.isEmpty()
+                                            ? std::nullopt
+                                            : std::optional<QByteArray>(wholeScreens.toUtf8()));
+}
+
+void Startup::applicationCreated() {
+  // Where the window system did not say how large its screen is, it says so now.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr && (screen->geometry().width() < windowSize_.width() ||
+                            screen->geometry().height() < windowSize_.height())) {
+    fail(
+        QStringLiteral("bei dieser Vergrößerung passt das Fenster nicht auf den Bildschirm "
+                       "(QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)"));
+  }
+  for (const Setting& setting : settings_)
+    setOrUnset(setting.name, setting.userValue);
+}
+
+void Startup::windowShown() {
+  qInstallMessageHandler(qtHandler);
+  for (const Kept& k : kept) {
+    qt_message_output(k.type, QMessageLogContext(k.file, k.line, k.function, k.category),
+                      k.message);
+  }
+  kept.clear();
+}
+
+}  // namespace tk

@@ -1,0 +1,153 @@
+// Started from outside with odd settings and limits, the program shows its window as usual or says
+// in one German line what is wrong and exits with status 1: never a crash, a hang or a window
+// larger than the screen, and nothing of its own settings reaches the programs it starts.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "game_session.h"
+
+namespace {
+
+using xsession::waitFor;
+
+struct ScaleCase {
+  const char* setting;  // NAME=VALUE
+  int expectedScale;
+};
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.setting;
+}
+
+class OddScaleTest : public GameSession, public ::testing::WithParamInterface<ScaleCase> {};
+
+// What is not a finite factor above 0 counts as none; a factor too large for the screen (here
+// 2560 x 1600) becomes the largest that fits; a fractional one, the nearest whole one.
+TEST_P(OddScaleTest, GivesAWholeFactorThatFitsOnTheScreen) {
+  start({QString::fromLatin1(GetParam().setting)}, GetParam().expectedScale);
+  EXPECT_EQ(xsession::geometry(window).size(), QSize(190, 242) * scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, OddScaleTest,
+                         ::testing::Values(ScaleCase{"QT_SCALE_FACTOR=0", 1},
+                                           ScaleCase{"QT_SCALE_FACTOR=nan", 1},
+                                           ScaleCase{"QT_SCALE_FACTOR=-inf", 1},
+                                           ScaleCase{"QT_SCALE_FACTOR=-1", 1},
+                                           ScaleCase{"QT_SCALE_FACTOR=1e9", 6},
+                                           ScaleCase{"QT_SCALE_FACTOR=2147483647", 6},
+                                           ScaleCase{"QT_SCREEN_SCALE_FACTORS=1.5", 2},
+                                           ScaleCase{"QT_SCREEN_SCALE_FACTORS=1e9", 6}));
+
+struct Refusal {
+  const char* setting;  // NAME=VALUE, or empty
+  int limitKiB;         // the address space, or 0 for no limit
+  const char* says;
+};
+void PrintTo(const Refusal& r, std::ostream* os) {
+  *os << r.setting << (r.limitKiB > 0 ? " ulimit -v " + std::to_string(r.limitKiB) : "");
+}
+
+class RefusalTest : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusalTest, SaysWhatIsWrongInOneLineAndEndsWithStatusOne) {
+  const Refusal r = GetParam();
+#ifdef PROGRAM_UNDER_ASAN
+  if (r.limitKiB > 0) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#endif
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (*r.setting != '\0') {
+    env.insert(QString::fromLatin1(r.setting).section(u'=', 0, 0),
+               QString::fromLatin1(r.setting).section(u'=', 1));
+  }
+  process.setProcessEnvironment(env);
+  const QStringList command =
+      r.limitKiB > 0 ? GameScreen::limitedTo(r.limitKiB) : QStringList{GameScreen::program};
+  process.start(command.first(), command.mid(1));
+  ASSERT_TRUE(process.waitForFinished(20000)) << "no answer within 20 s";
+  const QString said = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+  EXPECT_TRUE(said.startsWith(QStringLiteral("quarzfink: "))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QString::fromUtf8(r.says))) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalTest,
+    ::testing::Values(
+        Refusal{"QT_QPA_PLATFORM=nonsense", 0, "„nonsense“ gibt es nicht; verfügbar sind: "},
+        Refusal{"QT_QPA_PLATFORM=;", 0, "„;“ lässt sich nicht starten; verfügbar sind: "},
+        Refusal{"QT_QPA_PLATFORM=eglfs", 0, "die Anzeige lässt sich nicht öffnen: "},
+        Refusal{"QT_QPA_PLATFORM=linuxfb", 0, "no screens available"},
+        Refusal{"", 85000, "zu wenig Speicher: der Adressraum ist auf 83 MiB begrenzt"},
+        Refusal{"", 92000, "zu wenig Speicher"}));
+
+class StartupTest : public GameSession {};
+
+// A window told from outside to take another size takes its own back, so that it never tries to
+// paint more than it is; with little memory such a paint crashed it.
+TEST_F(StartupTest, AWindowResizedFromOutsideTakesItsOwnSizeBack) {
+#ifdef PROGRAM_UNDER_ASAN
+  start();
+#else
+  start({}, 1, limitedTo(2000000));
+#endif
+  xsession::resizeWindow(window, QSize(25000, 25000));
+  EXPECT_TRUE(waitFor([&] { return xsession::geometry(window).size() == QSize(190, 242); }));
+  clickCell(5, 5, xsession::kRight);
+  EXPECT_TRUE(waitFor([&] { return cellHasText(5, 5); })) << "the window does not answer";
+  EXPECT_EQ(game.state(), QProcess::Running);
+}
+
+// The link's browser is started with the environment the player started the game with, whatever
+// the game chose for itself.
+struct Inherited {
+  QStringList given;     // what the game is started with: NAME=VALUE, or NAME to remove it
+  QStringList expected;  // what the browser must see of QT_QPA_PLATFORM and QT_SCALE_FACTOR
+};
+
+void PrintTo(const Inherited& i, std::ostream* os) {
+  *os << '{' << i.given.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
+class InheritedEnvironmentTest : public GameSession,
+                                 public ::testing::WithParamInterface<Inherited> {};
+
+TEST_P(InheritedEnvironmentTest, IsThePlayersOwn) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString dump = bin.filePath(QStringLiteral("environment"));
+  QFile browser(bin.filePath(QStringLiteral("xdg-open")));
+  ASSERT_TRUE(browser.open(QIODevice::WriteOnly));
+  browser.write(
+      QStringLiteral("#!/bin/sh\nenv > '%1.part' && mv '%1.part' '%1'\n").arg(dump).toUtf8());
+  browser.close();
+  browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  QStringList environment = GetParam().given;
+  environment << QStringLiteral("PATH=%1:%2").arg(bin.path(), qEnvironmentVariable("PATH"));
+  start(environment, GetParam().given.contains(QStringLiteral("QT_SCALE_FACTOR=1.5")) ? 2 : 1);
+  clickAt(QPoint(64, 219), xsession::kLeft);  // the link
+  ASSERT_TRUE(waitFor([&] { return QFile::exists(dump); })) << "no browser was started";
+  QFile seen(dump);
+  ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+  QStringList qt;
+  for (const QByteArray& line : seen.readAll().split('\n')) {
+    if (line.startsWith("QT_QPA_PLATFORM=") || line.startsWith("QT_SCALE_FACTOR=")) {
+      qt << QString::fromUtf8(line);
+    }
+  }
+  qt.sort();
+  EXPECT_EQ(qt, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Players, InheritedEnvironmentTest,
+    ::testing::Values(
+        Inherited{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("QT_SCALE_FACTOR")}, {}},
+        Inherited{{QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("QT_SCALE_FACTOR=1.5")},
+                  {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("QT_SCALE_FACTOR=1.5")}}));
+
+}  // namespace
