@@ -27,11 +27,10 @@ class CanvasTest : public ::testing::Test {
   }
 };
 
-// A device that cannot be painted on (here an image too large to exist) leaves the painter
-// inactive; every operation then draws nothing instead of failing.
+// A device that cannot be painted on (here an image that could not be made, as one too large for
+// the memory) leaves the painter inactive; every operation then draws nothing instead of failing.
 TEST(CanvasOnAnInactivePainter, DrawsNothingAndDoesNotFail) {
-  QImage none(100000, 100000, QImage::Format_RGB32);
-  ASSERT_TRUE(none.isNull());
+  QImage none;
   QPainter painter(&none);
   ASSERT_FALSE(painter.isActive());
   tk::TCanvas canvas;
