@@ -11,6 +11,7 @@
 #include <QFile>
 #include <array>
 #include <cstdio>
+#include <deque>
 #include <random>
 
 #include "game_screen.h"
@@ -33,6 +34,7 @@ struct Figures {
   int helpBoxes = 0;
   int lossBoxes = 0;
   int winBoxes = 0;
+  int hoverAfterClick = 0;  // checks where the link lit up only after a click
 };
 
 class Soak {
@@ -54,6 +56,12 @@ class Soak {
  private:
   int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
 
+  // The last inputs, told on a failure.
+  void note(const QString& what) {
+    recent_.push_back(QStringLiteral("%1: %2").arg(figures_.events).arg(what));
+    if (recent_.size() > 60) recent_.pop_front();
+  }
+
   void step() {
     const int kind = pick(100);
     if (kind < 35) {
@@ -62,10 +70,12 @@ class Soak {
       const Button b = kButtons[static_cast<std::size_t>(pick(3))];
       xsession::press(b);
       held_[b] = true;
+      note(QStringLiteral("press %1").arg(b));
     } else if (kind < 85) {
       const Button b = kButtons[static_cast<std::size_t>(pick(3))];
       if (held_[b]) xsession::release(b);
       held_[b] = false;
+      note(QStringLiteral("release %1").arg(b));
     } else if (kind < 90) {
       doubleClick(kButtons[static_cast<std::size_t>(pick(3))]);
     } else if (kind < 98) {
@@ -79,22 +89,25 @@ class Soak {
   // anywhere on the screen, message boxes included.
   void moveSomewhere() {
     const int where = pick(10);
+    QPoint to;
     if (where < 7) {
-      screen_.moveTo(GameScreen::cellOrigin(pick(9) + 1, pick(9) + 1) + QPoint(pick(16), pick(16)));
+      to = GameScreen::cellOrigin(pick(9) + 1, pick(9) + 1) + QPoint(pick(16), pick(16));
     } else if (where == 7) {
       const bool side = pick(2) == 0;
-      screen_.moveTo(side ? QPoint(pick(6), pick(242)) : QPoint(pick(190), 236 + pick(6)));
+      to = side ? QPoint(pick(6), pick(242)) : QPoint(pick(190), 236 + pick(6));
     } else if (where == 8) {
       const std::array<QPoint, 5> controls{GameScreen::kNeu, GameScreen::kInfo, QPoint(90, 220),
                                            QPoint(40, 24), QPoint(9, 120)};
-      screen_.moveTo(controls[static_cast<std::size_t>(pick(5))] +
-                     QPoint(pick(5) - 2, pick(5) - 2));
+      to = controls[static_cast<std::size_t>(pick(5))] + QPoint(pick(5) - 2, pick(5) - 2);
     } else {
-      screen_.moveTo(QPoint(pick(2560), pick(1600)));
+      to = QPoint(pick(2560), pick(1600));
     }
+    screen_.moveTo(to);
+    note(QStringLiteral("move to %1, %2").arg(to.x()).arg(to.y()));
   }
 
   void doubleClick(Button b) {
+    note(QStringLiteral("double click %1").arg(b));
     if (held_[b]) xsession::release(b);
     xsession::click(b);
     xsession::click(b);
@@ -104,15 +117,18 @@ class Soak {
   // A key goes down now and comes up at one of the next key events, as fingers do.
   void key() {
     if (heldKey_ != 0) {
+      note(QStringLiteral("key up %1").arg(heldKey_, 0, 16));
       xsession::releaseKey(heldKey_);
       heldKey_ = 0;
       return;
     }
     heldKey_ = kKeys[static_cast<std::size_t>(pick(4))];
+    note(QStringLiteral("key down %1").arg(heldKey_, 0, 16));
     xsession::pressKey(heldKey_);
   }
 
   void closeBox() {
+    note(QStringLiteral("close box"));
     if (pick(2) == 0) {
       if (held_[xsession::kLeft]) xsession::release(xsession::kLeft);
       held_[xsession::kLeft] = false;
@@ -128,10 +144,12 @@ class Soak {
   bool watchBoxes() {
     const Window open = screen_.messageBox();
     if (open != 0 && open != box_) {
+      note(QStringLiteral("a box opened"));
       box_ = open;
       count(open);
       if (pick(3) == 0) closeBox();  // at once
     } else if (open == 0 && box_ != 0) {
+      note(QStringLiteral("the box closed"));
       box_ = 0;
       return check();
     }
@@ -167,8 +185,15 @@ class Soak {
     for (int attempt = 0; attempt < 5 && !settled; ++attempt) {
       if (const Window b = screen_.messageBox()) {
         if (!screen_.closeMessageBox(b)) return fail("a box does not close");
-      } else {
+        continue;
+      }
+      settled = screen_.settle();
+      if (!settled && screen_.messageBox() == 0) {
+        // Qt's X11 plugin hears of the pointer entering again only after a click, once a button
+        // went down on a box that closed before every button was up again; the game plays on.
+        screen_.clickAt(QPoint(2, 2), xsession::kLeft);
         settled = screen_.settle();
+        if (settled) ++figures_.hoverAfterClick;
       }
     }
     box_ = 0;
@@ -218,7 +243,12 @@ class Soak {
   }
 
   bool fail(const char* what) {
-    std::fprintf(stderr, "soak: after %ld events: %s\n", figures_.events, what);
+    std::fprintf(stderr, "soak: after %ld events: %s\nsoak: the last input:\n", figures_.events,
+                 what);
+    for (const QString& line : recent_)
+      std::fprintf(stderr, "  %s\n", qPrintable(line));
+    std::fprintf(stderr, "soak: held now: %s; focus on window %u (the game's is %u)\n",
+                 qPrintable(xsession::heldInput().join(u',')), xsession::focus(), screen_.window);
     if (program_.state() != QProcess::Running) {
       std::fprintf(stderr, "soak: the program ended with status %d\n", program_.exitCode());
     } else {
@@ -237,6 +267,7 @@ class Soak {
   std::uint32_t heldKey_ = 0;
   Window box_ = 0;
   Figures figures_;
+  std::deque<QString> recent_;
 };
 
 }  // namespace
@@ -270,8 +301,8 @@ int main(int argc, char** argv) {
     const Figures& f = soak.figures();
     std::printf(
         "soak: %ld events, %d checks, %d games dealt by the checks, boxes: %d help, %d losses, "
-        "%d wins\n",
-        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes);
+        "%d wins; the link lit up only after a click %d times\n",
+        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes, f.hoverAfterClick);
   }
   program.kill();
   program.waitForFinished();
