@@ -31,6 +31,15 @@ inline std::string rowOf(const QImage& image, int y, const QColor& color, int fr
   return row;
 }
 
+inline int countOf(const QImage& image, const QColor& color) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x)
+      count += image.pixel(x, y) == color.rgb() ? 1 : 0;
+  }
+  return count;
+}
+
 inline std::string columnOf(const QImage& image, int x, const QColor& color) {
   std::string column;
   for (int y = 0; y < image.height(); ++y)

@@ -58,7 +58,8 @@ void FieldInput::uncover(int i, int j) {
     game_.StartReveal(i, j);
     window_.setFieldCaption(i, j, "");
   } else if (content == kBomb) {
-    // No font colour of its own: the "X" shows in whatever colour the cell last had.
+    // In the window text colour: the colour the cell last had could be the red it now turns.
+    window_.setFieldFontColor(i, j, tk::colors::windowText);
     window_.setFieldCaption(i, j, "X");
     game_.ShowAllBombs();
     game_.GameRunning = false;

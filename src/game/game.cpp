@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/formats.h"
+
 namespace game {
 
 void Game::fb_neuClick() {
@@ -61,16 +63,26 @@ void Game::RevealField(int i, int j) {
   if (count != 0) {
     window_.setFieldFontColor(i, j, NumberColors[count]);
     window_.setFieldCaption(i, j, std::to_string(count));
-    FieldState(i, j) = kUncovered;
+    uncoverInFill(i, j);
     return;
   }
   window_.setFieldCaption(i, j, "");
-  FieldState(i, j) = kUncovered;
+  uncoverInFill(i, j);
   FieldVisited(i, j) = true;
   if (i > 1) RevealField(i - 1, j);
   if (i < kFieldSize) RevealField(i + 1, j);
   if (j > 1) RevealField(i, j - 1);
   if (j < kFieldSize) RevealField(i, j + 1);
+}
+
+void Game::uncoverInFill(int i, int j) {
+  // A "!" the fill uncovers marks nothing any more, so its bomb counts as unmarked again; else the
+  // counter would fall short and the tenth right mark would not win.
+  if (FieldState(i, j) == kMarkedBomb) {
+    ++BombsLeft;
+    window_.setBombCountCaption(counterText(BombsLeft));
+  }
+  FieldState(i, j) = kUncovered;
 }
 
 void Game::ShowAllBombs() {

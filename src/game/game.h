@@ -47,6 +47,8 @@ class Game {
   int BombsLeft = 0;
 
  private:
+  void uncoverInFill(int i, int j);
+
   GameWindow& window_;
 };
 

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 #include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
 #include "toolkit/pointer.h"
+#include "toolkit/x11.h"
 
 namespace tk {
 
@@ -20,9 +20,11 @@ TForm::TForm(const QString& caption, QSize clientSize)
   setWindowTitle(caption);
   setFixedSize(clientSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  // The router must see the window's mouse events before Qt hands them to a control.
-  create();
-  windowHandle()->installEventFilter(router_);
+  // The desktop is all screens together, its width and height counted from the origin.
+  QRect desktop;
+  for (const QScreen* screen : QGuiApplication::screens())
+    desktop |= screen->geometry();
+  centring_.place(QRect(QPoint(0, 0), desktop.size()));
 }
 
 QPoint TForm::pointerPos() const {
@@ -33,19 +35,16 @@ void TForm::ownComponent(QObject* component) {
   components_.insert(component->objectName(), component);
 }
 
-QPoint TForm::centredPosition(const QRect& desktop, const QSize& window) {
-  return QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                std::max(0, (desktop.height() - window.height()) / 2));
-}
-
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (placed_) return;
-  placed_ = true;
-  QRect desktop;
-  for (const QScreen* screen : QGuiApplication::screens())
-    desktop |= screen->geometry();
-  move(centredPosition(desktop, frameGeometry().size()));
+  // The router must see the window's mouse events before Qt hands them to a control; the native
+  // window exists from the first showing.
+  windowHandle()->installEventFilter(router_);
+  askForCloseBoxOnly(this);
+}
+
+void TForm::moveEvent(QMoveEvent*) {
+  centring_.moved();
 }
 
 void TForm::resizeEvent(QResizeEvent*) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include "toolkit/centring.h"
 #include "toolkit/font.h"
 
 namespace tk {
@@ -26,20 +27,17 @@ class TForm : public QWidget {
   // where the window's last mouse event left it).
   QPoint pointerPos() const;
 
-  // Where the window goes: the middle of the area all screens cover together, never above or left
-  // of 0.
-  static QPoint centredPosition(const QRect& desktop, const QSize& window);
-
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   TFont font_;
   MouseRouter* router_;
   QHash<QString, QObject*> components_;
-  bool placed_ = false;
+  Centring centring_{this};
 };
 
 }  // namespace tk

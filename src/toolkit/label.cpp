@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 namespace tk {
 
@@ -39,10 +40,15 @@ void TLabel::paintEvent(QPaintEvent*) {
   canvas_.drawText(caption_, {0, 0, width(), height()});
 }
 
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  releaseEndsDoubleClick_ = event->button() == Qt::LeftButton;
+}
+
+// A double click is one click, as on the classic desktop: its first release clicked already.
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    emit clicked();
-  }
+  if (event->button() != Qt::LeftButton) return;
+  if (std::exchange(releaseEndsDoubleClick_, false)) return;
+  if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
 void TLabel::enterEvent(QEnterEvent*) {

@@ -26,6 +26,7 @@ class TLabel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -36,6 +37,7 @@ class TLabel : public QWidget {
   QString caption_;
   TFont font_;
   TCanvas canvas_;
+  bool releaseEndsDoubleClick_ = false;
 };
 
 }  // namespace tk

@@ -8,6 +8,7 @@
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/push_button.h"
+#include "toolkit/x11.h"
 
 namespace tk {
 namespace {
@@ -51,14 +52,14 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text)
                          Qt::WindowCloseButtonHint),
       text_(text),
       ok_(new TPushButton(QStringLiteral("OK"), this)),
-      screen_(owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()),
       lineHeight_(TCanvas::textExtent(windowFont(), QStringLiteral("0")).height()) {
   setWindowTitle(applicationTitle());
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleDescription(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
 
   // As wide as the classic desktop let a box's text grow: five eighths of the screen.
-  lines_ = wrap(text, screen_->geometry().width() * 5 / 8);
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  lines_ = wrap(text, screen->geometry().width() * 5 / 8);
   int textWidth = 0;
   for (const QString& line : lines_)
     textWidth = std::max(textWidth, lineWidth(line));
@@ -71,22 +72,12 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text)
   ok_->setDefault(true);
   ok_->setFocus();
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  placeInTheMiddle();
-}
-
-void TMessageBox::placeInTheMiddle() {
-  const QRect area = screen_->geometry();
-  const QSize frame = frameGeometry().size();
-  centredFrame_ = frame;
-  move(area.x() + (area.width() - frame.width()) / 2,
-       area.y() + (area.height() - frame.height()) / 2);
+  centring_.place(screen->geometry());
 }
 
 bool TMessageBox::event(QEvent* event) {
-  // A window manager adds its frame only once the box is shown; centre the frame then.
-  if (event->type() == QEvent::Move && frameGeometry().size() != centredFrame_) {
-    placeInTheMiddle();
-  }
+  if (event->type() == QEvent::Show) askForCloseBoxOnly(this);
+  if (event->type() == QEvent::Move) centring_.moved();
   return QDialog::event(event);
 }
 

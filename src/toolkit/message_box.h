@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "toolkit/canvas.h"
+#include "toolkit/centring.h"
 
 namespace tk {
 
@@ -29,15 +30,12 @@ class TMessageBox : public QDialog {
   bool event(QEvent* event) override;
 
  private:
-  void placeInTheMiddle();
-
   QString text_;
   QStringList lines_;
   TPushButton* ok_;
-  QScreen* screen_;
   int lineHeight_;
-  QSize centredFrame_;
   TCanvas canvas_;
+  Centring centring_{this};
 };
 
 // Shows text in a TMessageBox and returns when the player has closed it.

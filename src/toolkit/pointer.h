@@ -3,15 +3,8 @@
 #include <QPoint>
 #include <QPointF>
 #include <cmath>
-#include <optional>
-
-class QWidget;
 
 namespace tk {
-
-// Where the pointer is at this moment, in the window's own (unscaled) pixels, asked of the X
-// server; nothing where the window system is not X11.
-std::optional<QPointF> queryPointer(const QWidget* window);
 
 // The window pixel a position lies in. On a scaled screen a device pixel belongs to the window
 // pixel it is drawn as part of, so positions are cut down, never rounded up into the next pixel.

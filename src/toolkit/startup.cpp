@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "toolkit/scale_factors.h"
-#include "toolkit/x11_screen.h"
+#include "toolkit/x11.h"
 
 namespace tk {
 namespace {

@@ -8,7 +8,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
-#include "window/cell_description.h"
+#include "window/cell_accessible.h"
 #include "window/field_cells.h"
 
 namespace {
@@ -20,6 +20,7 @@ QString fromUtf8(std::string_view text) {
 }  // namespace
 
 MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSize) {
+  useCellAccessibles();
   readLayout();
   FormCreate();
 }
@@ -46,7 +47,6 @@ void MainWindow::createCells() {
       connect(cell, &tk::TPanel::mouseDown, this, &MainWindow::FieldMouseDown);
       connect(cell, &tk::TPanel::mouseUp, this, &MainWindow::FieldMouseUp);
       ownComponent(cell);
-      describe(cell, i, j);
       cell->show();
     }
   }
@@ -76,17 +76,11 @@ tk::TPanel* MainWindow::cell(int i, int j) const {
   return static_cast<tk::TPanel*>(findComponent(FieldName(i, j)));
 }
 
-void MainWindow::describe(tk::TPanel* c, int i, int j) {
-  const CellDescription d = describeCell(i, j, *c);
-  c->setAccessibleName(d.name);
-  c->setAccessibleDescription(d.description);
-}
-
 void MainWindow::setFieldRaised(int i, int j, bool raised) {
   tk::TPanel* c = cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
-  describe(c, i, j);
+  cellChanged(c);
 }
 
 void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
@@ -94,7 +88,7 @@ void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
   c->setCaption(text);
-  describe(c, i, j);
+  cellChanged(c);
 }
 
 void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
@@ -108,7 +102,7 @@ void MainWindow::setFieldColor(int i, int j, tk::TColor color) {
   tk::TPanel* c = cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
-  describe(c, i, j);
+  cellChanged(c);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {

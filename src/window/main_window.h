@@ -51,8 +51,6 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void FormCreate();
   void readLayout();
   void createCells();
-  // Keeps what a screen reader says of the cell in step with what it shows.
-  void describe(tk::TPanel* cell, int i, int j);
 
   void setFieldRaised(int i, int j, bool raised) override;
   void setFieldCaption(int i, int j, std::string_view caption) override;

@@ -149,8 +149,21 @@ TEST_F(PlayTest, ABoxOpenedWhileTheLeftButtonIsHeldLeavesNoCapture) {
   ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
   xsession::release(kLeft);
   ASSERT_TRUE(closeMessageBox(box));
+  EXPECT_TRUE(settle()) << "the link does not light up under the pointer";
   clickAt(kNeu, kLeft);
   EXPECT_TRUE(waitFor([&] { return freshBoard(); }));
+}
+
+// Without a window manager the frame is the box itself: it lies in the middle of the screen.
+TEST_F(PlayTest, TheHelpBoxOpensInTheMiddleOfTheScreen) {
+  clickAt(kInfo, kLeft);
+  xsession::Window box = 0;
+  ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
+  const QRect frame = xsession::frameGeometry(box);
+  const QSize screen = xsession::screenSize();
+  EXPECT_LE(std::abs(frame.x() - (screen.width() - frame.width()) / 2), 1) << frame.x();
+  EXPECT_LE(std::abs(frame.y() - (screen.height() - frame.height()) / 2), 1) << frame.y();
+  ASSERT_TRUE(clickOk(box));
 }
 
 struct ScaleCase {

@@ -87,7 +87,8 @@ bool viewable(xcb_window_t window) {
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-// Top-level windows are children of the root, or grandchildren under a reparenting window manager.
+// Top-level windows are children of the root, or lie deeper inside the frames of a reparenting
+// window manager.
 void collectNamed(xcb_window_t parent, const QString& title, int depth,
                   std::vector<Window>& found) {
   Reply<xcb_query_tree_reply_t> tree(
@@ -158,7 +159,7 @@ Window startProgram(QProcess& process, const QStringList& command, const QString
 
 std::vector<Window> windowsNamed(const QString& title) {
   std::vector<Window> found;
-  collectNamed(root(), title, 1, found);
+  collectNamed(root(), title, 3, found);
   return found;
 }
 
@@ -187,6 +188,32 @@ QImage grab(Window window) {
   const QImage view(xcb_get_image_data(image.get()), area.width(), area.height(), 4 * area.width(),
                     QImage::Format_RGB32);
   return view.copy();
+}
+
+std::vector<std::uint32_t> property(Window window, const char* name) {
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_ATOM_ANY, 0, 64),
+      nullptr));
+  if (!reply || reply->format != 32) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+QRect frameGeometry(Window window) {
+  const std::vector<std::uint32_t> extents = property(window, "_NET_FRAME_EXTENTS");
+  const QRect client = geometry(window);
+  if (extents.size() != 4) return client;
+  return client.adjusted(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                         static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+}
+
+QSize screenSize() {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+  return QSize(screen->width_in_pixels, screen->height_in_pixels);
+}
+
+bool windowManagerRunning() {
+  return !property(root(), "_NET_SUPPORTING_WM_CHECK").empty();
 }
 
 Window focus() {

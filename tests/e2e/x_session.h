@@ -34,6 +34,16 @@ std::vector<Window> windowsNamed(const QString& title);
 QRect geometry(Window window);
 // What the server shows of a window.
 QImage grab(Window window);
+// A property of 32-bit values (CARDINAL, ATOM and the like), empty where the window has none.
+std::vector<std::uint32_t> property(Window window, const char* name);
+// The frame a window manager put around the window, in root coordinates: the window itself
+// where there is none.
+QRect frameGeometry(Window window);
+// The screen's size.
+QSize screenSize();
+// Whether a window manager has announced itself on the screen.
+bool windowManagerRunning();
+
 // The window that holds the input focus.
 Window focus();
 // Asks a window to close the way a window manager does when its close box is clicked.

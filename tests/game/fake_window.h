@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/field_grid.h"
+#include "game/game.h"
 #include "game/game_window.h"
 
 // Keeps what the rules did to each cell and label, and logs every change in order.
@@ -49,6 +50,7 @@ class FakeWindow : public game::GameWindow {
   void showMessage(std::string_view text) override {
     messages.emplace_back(text);
     log.push_back("message");
+    if (game != nullptr) atMessages.push_back({game->GameRunning, timerOn});
   }
   int drawBelowNine() override {
     const int value = draws.at(0);
@@ -68,4 +70,12 @@ class FakeWindow : public game::GameWindow {
   std::deque<int> draws;
   std::pair<int, int> pointer{0, 0};  // the cell under the pointer; (0, 0) for none
   std::vector<std::string> log;
+
+  // What the game was when a box opened, if the test names the game.
+  struct AtMessage {
+    bool gameRunning;
+    bool timerOn;
+  };
+  const game::Game* game = nullptr;
+  std::vector<AtMessage> atMessages;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "board_setup.h"
 #include "fake_window.h"
 #include "game/formats.h"
@@ -24,7 +27,10 @@ class FieldInputTest : public ::testing::Test {
   game::Game game{window};
   FieldInput input{game, window};
 
-  void SetUp() override { deal(game, window, kBoard); }
+  void SetUp() override {
+    window.game = &game;
+    deal(game, window, kBoard);
+  }
 
   void press(int i, int j, MouseButton button) { input.FieldMouseDown(i, j, button); }
   void release(int i, int j, MouseButton button) { input.FieldMouseUp(i, j, button); }
@@ -127,42 +133,49 @@ TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
   EXPECT_EQ(game.BombsLeft, -71);
 }
 
-TEST_F(FieldInputTest, TenMarksBringTheCounterToZeroAndWinOnlyWhenRight) {
-  // Nine bombs and one wrong mark.
+// Ten marks bring the counter to 0 and test for a win, which comes only when they are the bombs.
+TEST_F(FieldInputTest, TenMarksWinOnlyWhenTheyAreTheBombs) {
+  // (9, 1) lies between a bomb and a number, where no fill reaches it: the wrong mark stays.
+  press(9, 1, MouseButton::Right);
+  uncoverEverySafeCell();
   for (int i = 1; i <= 8; ++i)
     press(i, 1, MouseButton::Right);
   press(1, 3, MouseButton::Right);
-  press(5, 5, MouseButton::Right);
   EXPECT_EQ(window.bombCount, " 00");
   EXPECT_TRUE(window.messages.empty());
-}
 
-TEST_F(FieldInputTest, TheMarkThatLeavesTheCounterAtZeroWins) {
-  uncoverEverySafeCell();
+  // The wrong mark goes ("?", then none), the cell is uncovered, the tenth bomb is marked.
+  press(9, 1, MouseButton::Right);
+  press(9, 1, MouseButton::Right);
+  click(9, 1, MouseButton::Left);
+  ASSERT_EQ(state(9, 1), game::kUncovered);
   ASSERT_TRUE(window.messages.empty());
-  window.timerOn = true;
-  markEveryBomb();
+  press(9, 9, MouseButton::Right);
   EXPECT_EQ(window.bombCount, " 00");
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0], game::kWinMessage);
   EXPECT_FALSE(game.GameRunning);
   EXPECT_FALSE(window.timerOn);
+  ASSERT_EQ(window.atMessages.size(), 1u);
+  EXPECT_FALSE(window.atMessages[0].gameRunning);
+  EXPECT_FALSE(window.atMessages[0].timerOn);
 }
 
-TEST_F(FieldInputTest, AWinThatWaitsForTheNextUncovering) {
-  // "!" on (3, 2), then the fill from (5, 5) uncovers it: the counter stays one too low.
+// A "!" that a fill uncovers gives its mark back to the counter, so the tenth right mark wins at
+// once.
+TEST_F(FieldInputTest, AMarkThatAFillSwallowsDoesNotHoldTheWinBack) {
   click(3, 2, MouseButton::Right);
+  ASSERT_EQ(window.bombCount, " 09");
   click(5, 5, MouseButton::Left);
   ASSERT_EQ(state(3, 2), game::kUncovered);
+  EXPECT_EQ(game.BombsLeft, 10);
+  EXPECT_EQ(window.bombCount, "  10");
   uncoverEverySafeCell();
   markEveryBomb();
-  EXPECT_EQ(window.bombCount, "-01");
-  EXPECT_TRUE(window.messages.empty());
-  EXPECT_TRUE(game.GameRunning);
-
-  click(5, 5, MouseButton::Left);  // already uncovered
+  EXPECT_EQ(window.bombCount, " 00");
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0], game::kWinMessage);
+  EXPECT_FALSE(game.GameRunning);
 }
 
 TEST_F(FieldInputTest, LeftClickSinksThenUncoversAndStartsTheClockOnce) {
@@ -209,12 +222,55 @@ TEST_F(FieldInputTest, ReleaseOffTheCellRaisesItAgain) {
     EXPECT_FALSE(window.timerOn);
     EXPECT_FALSE(game.ClockStarted);
   }
-  // Back on the cell before the release: uncovered after all.
-  press(2, 2, MouseButton::Left);
+  // Only where the pointer is at the release counts: pressed while it was off, released back on
+  // the cell, and uncovered after all.
   window.pointer = {3, 2};
+  press(2, 2, MouseButton::Left);
   window.pointer = {2, 2};
   release(2, 2, MouseButton::Left);
   EXPECT_EQ(state(2, 2), game::kUncovered);
+}
+
+// An uncovered cell is flat already; a left press and a release off it leave it so.
+TEST_F(FieldInputTest, ReleaseOffAnUncoveredCellLeavesItFlat) {
+  click(1, 2, MouseButton::Left);
+  ASSERT_EQ(state(1, 2), game::kUncovered);
+  window.log.clear();
+  press(1, 2, MouseButton::Left);
+  window.pointer = {2, 2};
+  release(1, 2, MouseButton::Left);
+  EXPECT_FALSE(cell(1, 2).raised);
+  EXPECT_EQ(cell(1, 2).caption, "3");
+  EXPECT_EQ(state(1, 2), game::kUncovered);
+  EXPECT_EQ(window.log, std::vector<std::string>{"f1_2 flat"});  // the press; the release nothing
+}
+
+// Each count shows in its own colour: a cell with k of its neighbours' bombs, for k from 1 to 8.
+TEST_F(FieldInputTest, EveryCountShowsInItsColour) {
+  const tk::TColor colours[] = {tk::TColor::rgb(0, 0, 255), tk::TColor::rgb(0, 128, 0),
+                                tk::TColor::rgb(255, 0, 0), tk::TColor::rgb(0, 0, 128),
+                                tk::TColor::rgb(128, 0, 0), tk::TColor::rgb(0, 128, 128),
+                                tk::TColor::rgb(0, 0, 0),   tk::TColor::rgb(128, 128, 128)};
+  const std::pair<int, int> around[] = {{4, 4}, {5, 4}, {6, 4}, {6, 5},
+                                        {6, 6}, {5, 6}, {4, 6}, {4, 5}};
+  for (int k = 1; k <= 8; ++k) {
+    std::array<std::string, 9> rows;
+    rows.fill(".........");
+    for (int n = 0; n < k; ++n) {
+      rows[static_cast<std::size_t>(around[n].second - 1)]
+          [static_cast<std::size_t>(around[n].first - 1)] = '*';
+    }
+    // The other bombs far from (5, 5), on the top and bottom rows.
+    for (int n = k; n < 10; ++n)
+      rows[n % 2 == 0 ? 0 : 8][static_cast<std::size_t>(n / 2)] = '*';
+    Board board;
+    for (std::size_t r = 0; r < 9; ++r)
+      board[r] = rows[r];
+    deal(game, window, board);
+    click(5, 5, MouseButton::Left);
+    EXPECT_EQ(cell(5, 5).caption, std::to_string(k));
+    EXPECT_EQ(cell(5, 5).fontColor, colours[k - 1]) << k;
+  }
 }
 
 TEST_F(FieldInputTest, LeftClickOnABangDoesNothing) {
@@ -239,16 +295,36 @@ TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0],
             "Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein weiteres Spiel.");
-  // "X", then the bombs flat and red, clock off, message; no font colour of its own.
-  ASSERT_GE(window.log.size(), 4u);
+  // "X" in the window text colour, then the bombs flat and red, clock off, message.
+  ASSERT_GE(window.log.size(), 5u);
   EXPECT_EQ(window.log[0], "timer on");
-  EXPECT_EQ(window.log[1], "f1_1 caption 'X'");
-  EXPECT_EQ(window.log[2], "f1_1 flat");
+  EXPECT_EQ(window.log[1], "f1_1 font colour");
+  EXPECT_EQ(window.log[2], "f1_1 caption 'X'");
+  EXPECT_EQ(window.log[3], "f1_1 flat");
   EXPECT_EQ(window.log[window.log.size() - 2], "timer off");
   EXPECT_EQ(window.log.back(), "message");
-  EXPECT_EQ(std::count(window.log.begin(), window.log.end(), "f1_1 font colour"), 0);
+  EXPECT_EQ(cell(1, 1).fontColor, tk::colors::windowText);
   for (int i = 1; i <= 8; ++i)
     EXPECT_EQ(cell(i, 1).color, tk::colors::red);
+  ASSERT_EQ(window.atMessages.size(), 1u);
+  EXPECT_FALSE(window.atMessages[0].gameRunning);
+  EXPECT_FALSE(window.atMessages[0].timerOn);
+}
+
+// A cell that showed a red "3" in an earlier game would hide a red "X" on its red fill.
+TEST_F(FieldInputTest, TheHitBombsXShowsWhateverColourTheCellHadBefore) {
+  deal(game, window,
+       {"..*......", "..*......", "..*......", ".........", ".........", ".........", ".........",
+        ".........", "*******.."});
+  click(2, 2, MouseButton::Left);
+  ASSERT_EQ(cell(2, 2).fontColor, tk::TColor::rgb(255, 0, 0));  // (2, 2) counts 3
+  deal(game, window,
+       {".........", ".*.......", ".........", ".........", "*********", ".........", ".........",
+        ".........", "........."});
+  click(2, 2, MouseButton::Left);
+  EXPECT_EQ(cell(2, 2).caption, "X");
+  EXPECT_EQ(cell(2, 2).color, tk::colors::red);
+  EXPECT_EQ(cell(2, 2).fontColor, tk::colors::windowText);
 }
 
 TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
@@ -318,18 +394,6 @@ TEST_F(FieldInputTest, RightReleaseIsIgnored) {
   window.log.clear();
   release(2, 2, MouseButton::Right);
   EXPECT_TRUE(window.log.empty());
-}
-
-TEST_F(FieldInputTest, DoubleClicksAreTwoClicks) {
-  click(4, 4, MouseButton::Right);
-  click(4, 4, MouseButton::Right);
-  EXPECT_EQ(cell(4, 4).caption, "?");
-  EXPECT_EQ(window.bombCount, "  10");
-
-  click(2, 2, MouseButton::Left);
-  click(2, 2, MouseButton::Left);
-  EXPECT_EQ(state(2, 2), game::kUncovered);
-  EXPECT_FALSE(cell(2, 2).raised);
 }
 
 TEST_F(FieldInputTest, LeftHeldThenRightMarksAndTheLeftReleaseLeavesItFlat) {

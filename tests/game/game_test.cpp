@@ -110,20 +110,39 @@ TEST_F(GameTest, FillFromAnEmptyCornerUncoversInOrderAndStopsAtNumbers) {
   EXPECT_TRUE(window.cells(2, 2).raised);
 }
 
-TEST_F(GameTest, FillUncoversMarkedCellsWithoutTouchingTheCounter) {
-  for (int mark : {game::kMarkedBomb, game::kMarkedUnsure}) {
+// A "!" the fill uncovers gives its mark back to the counter, right after its caption; a "?"
+// leaves the counter alone.
+TEST_F(GameTest, FillUncoversMarkedCellsAndGivesBackTheirBangs) {
+  struct Case {
+    int mark;
+    const char* caption;
+    int bombsLeft;
+    std::vector<std::string> log;
+  } const cases[] = {
+      {game::kMarkedBomb,
+       "!",
+       10,
+       {"f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour", "f2_1 caption '1'",
+        "counter '  10'", "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'"}},
+      {game::kMarkedUnsure,
+       "?",
+       9,
+       {"f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour", "f2_1 caption '1'",
+        "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'"}},
+  };
+  for (const Case& c : cases) {
     deal(game, window, kEmptyCorner);
-    game.FieldState(2, 1) = mark;
-    window.cells(2, 1).caption = mark == game::kMarkedBomb ? "!" : "?";
+    game.FieldState(2, 1) = c.mark;
+    window.cells(2, 1).caption = c.caption;
     game.BombsLeft = 9;
     window.bombCount = " 09";
 
     game.StartReveal(1, 1);
 
-    EXPECT_EQ(game.FieldState(2, 1), game::kUncovered);
-    EXPECT_EQ(window.cells(2, 1).caption, "1");
-    EXPECT_EQ(game.BombsLeft, 9);
-    EXPECT_EQ(window.bombCount, " 09");
+    EXPECT_EQ(game.FieldState(2, 1), game::kUncovered) << c.caption;
+    EXPECT_EQ(window.cells(2, 1).caption, "1") << c.caption;
+    EXPECT_EQ(game.BombsLeft, c.bombsLeft) << c.caption;
+    EXPECT_EQ(window.log, c.log) << c.caption;
   }
 }
 

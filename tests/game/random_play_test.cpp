@@ -59,7 +59,6 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
 
   game.fb_neuClick();
   window.log.clear();
-  int swallowedBangs = 0;  // "!" cells that a flood fill uncovered in this game
   bool counterWritten = false;
   bool careful = false;
   int wins = 0, losses = 0, swallowedInAll = 0;
@@ -97,7 +96,6 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
       game.fb_neuClick();
       newGame = true;
       careful = pick(2) == 0;
-      swallowedBangs = 0;
       window.log.clear();
     }
 
@@ -110,10 +108,7 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
           if (before(a, b) == game::kUncovered) {
             ASSERT_EQ(state, game::kUncovered) << "event " << event;
           }
-          if (before(a, b) == game::kMarkedBomb && state == game::kUncovered) {
-            ++swallowedBangs;
-            ++swallowedInAll;
-          }
+          if (before(a, b) == game::kMarkedBomb && state == game::kUncovered) ++swallowedInAll;
         }
         bangs += state == game::kMarkedBomb ? 1 : 0;
         uncovered += state == game::kUncovered ? 1 : 0;
@@ -128,7 +123,7 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
     }
     ASSERT_EQ(bombs, 10) << "event " << event;
     ASSERT_LE(game.BombsLeft, 10);
-    ASSERT_EQ(game.BombsLeft, 10 - bangs - swallowedBangs) << "event " << event;
+    ASSERT_EQ(game.BombsLeft, 10 - bangs) << "event " << event;
     // " 10" from a new game until a mark change writes the counter in its format.
     for (const std::string& entry : window.log)
       counterWritten |= entry.rfind("counter", 0) == 0;

@@ -133,7 +133,7 @@ class FormCentreTest : public ::testing::TestWithParam<CentreCase> {};
 
 TEST_P(FormCentreTest, CentresOnTheDesktopNeverBeyondTopLeft) {
   const CentreCase c = GetParam();
-  EXPECT_EQ(tk::TForm::centredPosition(c.desktop, c.window), c.expected);
+  EXPECT_EQ(tk::Centring::centredPosition(c.desktop, c.window), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CentreCase{QRect(0, 0, 1025, 769), QSize(190, 242), QPoint(417, 263)},
                       // Two screens side by side count as one wide desktop.
                       CentreCase{QRect(0, 0, 3840, 1080), QSize(190, 242), QPoint(1825, 419)},
-                      CentreCase{QRect(0, 0, 100, 100), QSize(190, 242), QPoint(0, 0)}));
+                      CentreCase{QRect(0, 0, 100, 100), QSize(190, 242), QPoint(0, 0)},
+                      // A box on a second screen, right of the first.
+                      CentreCase{QRect(1920, 0, 1280, 1024), QSize(300, 100), QPoint(2410, 462)}));
 
 TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
   tk::TForm form(QStringLiteral("Titel"), QSize(190, 242));

@@ -39,6 +39,28 @@ TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
 }
 
+// A cell held down by the left button is flat but still covered, with its mark if it has one; an
+// empty cell the fill has opened is uncovered, whatever order the fill gave its changes.
+TEST_F(AccessibilityTest, AHeldCellIsStillCovered) {
+  const auto [b, c] = find(window_input::bomb);
+  const QString prefix = QStringLiteral("Feld %1, %2: ").arg(b).arg(c);
+  press(Qt::LeftButton, at(b, c));
+  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("verdeckt, gedrückt"));
+  release(Qt::LeftButton, QPoint(2, 2));
+  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("verdeckt"));
+
+  clickCell(Qt::RightButton, b, c);
+  clickCell(Qt::RightButton, b, c);
+  press(Qt::LeftButton, at(b, c));
+  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("markiert ?, gedrückt"));
+  release(Qt::LeftButton, QPoint(2, 2));
+  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("markiert ?"));
+
+  const auto [i, j] = find(window_input::empty);
+  clickCell(Qt::LeftButton, i, j);
+  EXPECT_EQ(nameOf(i, j), QStringLiteral("Feld %1, %2: aufgedeckt").arg(i).arg(j));
+}
+
 TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
   const auto named = [&](const char* object) {
     return accessible(window.findChild<QWidget*>(QString::fromLatin1(object)), QAccessible::Name);

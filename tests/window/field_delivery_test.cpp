@@ -161,6 +161,44 @@ TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
   EXPECT_EQ(caption(i, j), QString());
 }
 
+// Every safe cell uncovered and every bomb marked: the win box, with the clock already stopped,
+// and afterwards the field takes no more input.
+TEST_F(FieldDeliveryTest, AWonGameShowsTheWinBoxAndThenIgnoresTheField) {
+  for (int i = 1; i <= 9; ++i) {
+    for (int j = 1; j <= 9; ++j) {
+      if (window.state().FieldContent(i, j) != game::kBomb && state(i, j) != game::kUncovered) {
+        clickCell(Qt::LeftButton, i, j);
+      }
+    }
+  }
+  ASSERT_TRUE(window.timer->enabled());
+  QString text;
+  bool timerOnWhileShown = true;
+  bool runningWhileShown = true;
+  closeNextMessageBox([&](tk::TMessageBox& box) {
+    text = box.text();
+    timerOnWhileShown = window.timer->enabled();
+    runningWhileShown = window.state().GameRunning;
+  });
+  for (int i = 1; i <= 9; ++i) {
+    for (int j = 1; j <= 9; ++j) {
+      if (window.state().FieldContent(i, j) == game::kBomb) clickCell(Qt::RightButton, i, j);
+    }
+  }
+  EXPECT_EQ(text, QStringLiteral("Glückwunsch, Sie haben alle 10 Bomben richtig markiert!"));
+  EXPECT_FALSE(timerOnWhileShown);
+  EXPECT_FALSE(runningWhileShown);
+  EXPECT_FALSE(window.timer->enabled());
+
+  const auto [b, c] = find(bomb);
+  clickCell(Qt::RightButton, b, c);
+  press(Qt::LeftButton, at(b, c));
+  EXPECT_FALSE(flat(b, c));
+  release(Qt::LeftButton, at(b, c));
+  EXPECT_EQ(caption(b, c), QStringLiteral("!"));
+  EXPECT_EQ(state(b, c), game::kMarkedBomb);
+}
+
 TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
   const auto [i, j] = find(bomb);
   QString title, text;

@@ -88,6 +88,43 @@ TEST_F(MainWindowTest, FlatButtonsUseButtonFaceWithoutFocusRectangleAndTabInOrde
   EXPECT_EQ(control("ground")->focusPolicy(), Qt::NoFocus);
 }
 
+// The assembled window at scale 1: the group box's etched frame, ground's raised outer and lowered
+// inner bevel, and button face under the labels, ground and cells.
+TEST_F(MainWindowTest, DrawsTheFramesAndColoursOfItsLayout) {
+  const QImage image = paintedImage(window);
+  const QRgb face = rgb(tk::colors::btnFace);
+  const QRgb light = rgb(tk::colors::btnHighlight);
+  const QRgb dark = rgb(tk::colors::btnShadow);
+  struct Pixel {
+    const char* what;
+    QPoint at;
+    QRgb expected;
+  } const pixels[] = {
+      {"window", QPoint(2, 2), face},
+      {"group box frame, dark line", QPoint(6 + 20, 6 + 5), dark},
+      {"group box frame, light line", QPoint(6 + 20, 6 + 6), light},
+      {"group box frame, left dark", QPoint(6, 6 + 100), dark},
+      {"group box frame, left light", QPoint(6 + 1, 6 + 100), light},
+      {"group box frame, bottom dark", QPoint(6 + 100, 6 + 227), dark},
+      {"group box frame, bottom light", QPoint(6 + 100, 6 + 228), light},
+      {"inside the group box", QPoint(6 + 5, 6 + 100), face},
+      {"ground, outer bevel top", QPoint(16 + 50, 54), light},
+      {"ground, inner bevel top", QPoint(16 + 50, 55), dark},
+      {"ground, outer bevel left", QPoint(16, 54 + 50), light},
+      {"ground, inner bevel left", QPoint(17, 54 + 50), dark},
+      {"ground, outer bevel bottom", QPoint(16 + 50, 54 + 154), dark},
+      {"ground, inner bevel bottom", QPoint(16 + 50, 54 + 153), light},
+      {"ground, outer bevel right", QPoint(16 + 154, 54 + 50), dark},
+      {"ground, inner bevel right", QPoint(16 + 153, 54 + 50), light},
+      {"ground's fill", QPoint(16 + 3, 54 + 3), face},
+      {"a cell's fill", QPoint(22 + 8, 60 + 8), face},
+      {"label l1 behind its text", QPoint(18, 18 + 12), face},
+  };
+  for (const Pixel& p : pixels) {
+    EXPECT_EQ(QColor(image.pixel(p.at)).name(), QColor(p.expected).name()) << p.what;
+  }
+}
+
 TEST_F(MainWindowTest, TimerIsOffWithAOneSecondPeriod) {
   EXPECT_FALSE(window.timer->enabled());
   EXPECT_EQ(window.timer->interval(), 1000);

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "modal.h"
+#include "pixels.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -36,21 +37,24 @@ class SideFeaturesTest : public ShownWindowTest {
   }
 };
 
-TEST(HelpText, IsTheRulesWithLfCrLineBreaksAndACreditLine) {
-  const QString text = QString::fromUtf8(kHelpText);
-  const QString separator = QStringLiteral("----------------------");
-  const qsizetype end = text.indexOf(separator) + separator.size();
-  EXPECT_EQ(end, 876);
-  EXPECT_EQ(text.indexOf(separator), 854);
-  EXPECT_TRUE(text.startsWith(QStringLiteral("Spielanleitung:\n\r\n\rVersuchen Sie")));
-  EXPECT_TRUE(text.contains(QStringLiteral("Viel Spaß beim Suchen\n\r\n\r\n\r") + separator +
-                            QStringLiteral("\n\r")));
-  EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\n\r")));
-  EXPECT_EQ(text.count(u'\r'), text.count(QStringLiteral("\n\r")));
-  const QString credit = text.mid(end + 2);
-  EXPECT_FALSE(credit.isEmpty());
-  EXPECT_FALSE(credit.contains(u'\n'));
-  EXPECT_FALSE(credit.contains(u'\r'));
+// The rules, every character as the game has always shown them (its spelling included), each
+// line break an LF CR pair, then the separator and the credit line.
+TEST(HelpText, IsTheRulesWordForWord) {
+  const QString rules = QStringLiteral(
+      "Spielanleitung:\n\r\n\rVersuchen Sie innerhalb einer möglichst kurzen Zeit alle 10 Mienen "
+      "mit "
+      "einem \"!\" zu markieren.\n\rMit der linken Maustaste decken Sie ein Feld auf. Haben Sie "
+      "eine Miene aufgedeckt, so ist das Spiel zu verloren. Andernfalls wird die Anzahl der Mienen "
+      "angezeigt, die sich in den acht umliegenden Feldern befinden.\n\rMit der rechten Maustaste "
+      "können Sie eine Miene mit einem \"!\" markieren. Dieses Feld lässt sich dann nicht mit der "
+      "linken Maustaste aufdecken. Haben Sie alle 10 Mienen richig markiert, so ist das Spiel "
+      "gewonnen.\n\rSind Sie sich bei einem Feld nicht sicher, so können Sie durch zweimaliges "
+      "Klicken mit der rechten Maustaste das Feld mit einem \"?\" markieren. Diese Felder lassen "
+      "sich mit der linken Maustaste aufdecken. Ein weiterer Rechtsklick würde die Markierung von "
+      "dem Feld wieder entfernen.\n\r\n\rViel Spaß beim Suchen\n\r\n\r\n\r----------------------");
+  ASSERT_EQ(rules.size(), 876);
+  EXPECT_EQ(QString::fromUtf8(kHelpText),
+            rules + QStringLiteral("\n\rQuarzfink v1.0 von den Quarzfinken, quarzfinken.de"));
 }
 
 TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
@@ -97,6 +101,42 @@ TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {
   EXPECT_EQ(link()->textFont().color, tk::colors::black);
   EXPECT_FALSE(link()->textFont().face.underline());
   EXPECT_FALSE(link()->textFont().face.bold());
+}
+
+// Blue and underlined on the row below its text under the pointer, black and plain again after.
+TEST_F(SideFeaturesTest, LinkIsDrawnBlueAndUnderlinedUnderThePointer) {
+  const auto underline = [&](const QImage& image, const QColor& colour) {
+    return rowOf(image, 12, colour) == std::string(static_cast<std::size_t>(image.width()), '#');
+  };
+  const QColor blue(0, 0, 255);
+  const QColor black(0, 0, 0);
+  QImage image = paintedImage(*link());
+  EXPECT_EQ(countOf(image, blue), 0);
+  EXPECT_GT(countOf(image, QColor(rgb(tk::colors::windowText))), 20);
+
+  QTest::mouseMove(window.windowHandle(), at(5, 5));
+  QTest::mouseMove(window.windowHandle(), onLink());
+  image = paintedImage(*link());
+  EXPECT_TRUE(underline(image, blue)) << rowOf(image, 12, blue);
+  EXPECT_GT(countOf(image, blue), image.width() + 20);
+  EXPECT_EQ(countOf(image, black), 0);
+
+  QTest::mouseMove(window.windowHandle(), at(5, 5));
+  image = paintedImage(*link());
+  EXPECT_FALSE(underline(image, black));
+  EXPECT_EQ(countOf(image, blue), 0);
+  EXPECT_GT(countOf(image, black), 20);
+}
+
+TEST_F(SideFeaturesTest, ADoubleClickOnTheLinkOpensTheAddressOnce) {
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+  QTest::mouseMove(window.windowHandle(), at(5, 5));
+  QTest::mouseMove(window.windowHandle(), onLink());
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  EXPECT_EQ(catcher.urls.size(), 2) << "a double click and then a single click";
 }
 
 TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointF>
+#include <QSize>
+#include <optional>
+
+class QWidget;
+
+// What the game asks of the X server directly, where Qt offers no way. Each does nothing, or
+// answers nothing, where the window system is not X11.
+namespace tk {
+
+// The X server's screen, asked before the application object exists: its size in device pixels
+// and the whole factor that Qt, rounding, will derive from its density (QT_FONT_DPI, else the
+// Xft.dpi resource, else 96 dpi). Nothing when no X server answers.
+struct X11Screen {
+  QSize size;
+  int densityFactor = 1;
+};
+std::optional<X11Screen> probeX11Screen();
+
+// Where the pointer is at this moment, in the window's own (unscaled) pixels.
+std::optional<QPointF> queryPointer(const QWidget* window);
+
+// Asks the window manager for a frame with a caption and a close box only: no resizing, no
+// minimising or maximising, and no resize handles.
+void askForCloseBoxOnly(const QWidget* window);
+
+}  // namespace tk
