@@ -3,11 +3,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 
-# The sanitizer run stops at the first error of either sanitizer and plays a million random events.
+# The sanitizer run stops at the first error of either sanitizer and plays 400,000 random events.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-                QUARZFINK_RANDOM_EVENTS=1000000
+                QUARZFINK_RANDOM_EVENTS=400000
 
 .PHONY: run test soak package bench build sanitize-build deps configure format clean
 

@@ -59,7 +59,12 @@ class FakeWindow : public game::GameWindow {
   }
 
   static std::string name(int i, int j) {
-    return "f" + std::to_string(i) + "_" + std::to_string(j);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely of overlapping copies in a chain of +.
+    std::string name = "f";
+    name += std::to_string(i);
+    name += '_';
+    name += std::to_string(j);
+    return name;
   }
 
   game::FieldGrid<Cell> cells;

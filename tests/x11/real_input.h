@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "e2e/x_session.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "window/main_window.h"
+#include "window_input.h"
+
+// Real X input to a window of this process, waiting until the window has handled it.
+namespace real_input {
+
+inline void moveTo(const QWidget& window, QPoint at) {
+  xsession::moveTo(static_cast<xsession::Window>(window.winId()), at);
+}
+
+// Returns once the window has handled every input sent before: the link lights up under the
+// pointer and goes dark again, which it can only do after the earlier input.
+inline bool settle(MainWindow& window) {
+  auto* link = window.findChild<tk::TLabel*>(QStringLiteral("l_link"));
+  moveTo(window, link->mapTo(&window, link->rect().center()));
+  if (!QTest::qWaitFor([&] { return link->textFont().color == tk::colors::blue; })) return false;
+  moveTo(window, QPoint(2, 2));
+  return QTest::qWaitFor([&] { return link->textFont().color == tk::colors::black; });
+}
+
+// Closes the next message box with a real Return key once it holds the focus, from inside the
+// box's own event loop; hands it to inspect first.
+inline void closeNextBox(std::function<void(tk::TMessageBox&)> inspect = {}) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
+    auto* box = qobject_cast<tk::TMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || xsession::focus() != static_cast<xsession::Window>(box->winId())) return;
+    poll->stop();
+    poll->deleteLater();
+    if (inspect) inspect(*box);
+    xsession::tapKey(0xff0d);
+  });
+  poll->start(10);
+}
+
+}  // namespace real_input
