@@ -2,6 +2,8 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
+# The project's own builds stop at any warning.
+OWN = -DQUARZFINK_WERROR=ON
 
 # The sanitizer run stops at the first error of either sanitizer and plays 400,000 random events.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -9,12 +11,18 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 QUARZFINK_RANDOM_EVENTS=400000
 
-.PHONY: run test soak package bench build sanitize-build deps configure format clean
+.PHONY: run test soak package bench game build sanitize-build format format-check clean
 
-run: build
+# The game alone: no test, benchmark or test tool is configured or built.
+run: game
 	$(BUILD)/src/quarzfink
 
-test: build sanitize-build
+game:
+	scripts/install-deps game
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(OWN)
+	cmake --build $(BUILD) -j$(JOBS) --target quarzfink
+
+test: format-check build sanitize-build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
@@ -23,27 +31,32 @@ EVENTS ?= 100000
 soak: sanitize-build
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) tests/soak src/quarzfink $(EVENTS) $(SEED)
 
-bench: build
+bench:
+	scripts/install-deps bench
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(OWN)
+	cmake --build $(BUILD) -j$(JOBS)
 	bench/run-benchmarks $(BUILD)
 
 package: build
+	scripts/install-deps package
 	cd $(BUILD) && cpack
 
-build: configure
+build:
+	scripts/install-deps test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(OWN)
 	cmake --build $(BUILD) -j$(JOBS)
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-sanitize-build: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON
+sanitize-build:
+	scripts/install-deps test
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON $(OWN)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-
-deps:
-	scripts/install-deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	scripts/install-deps test
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

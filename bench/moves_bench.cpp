@@ -25,16 +25,16 @@ namespace {
 // The rules alone, drawing from a generator and showing nothing.
 class NullWindow : public game::GameWindow {
  public:
-  void setFieldRaised(int, int, bool) override {}
-  void setFieldCaption(int, int, std::string_view) override {}
-  void setFieldFontColor(int, int, tk::TColor) override {}
-  void setFieldColor(int, int, tk::TColor) override {}
+  void setCellRaised(int, int, bool) override {}
+  void setCellCaption(int, int, std::string_view) override {}
+  void setCellFontColor(int, int, tk::TColor) override {}
+  void setCellColor(int, int, tk::TColor) override {}
   void setTimerEnabled(bool) override {}
   void setBombCountCaption(std::string_view) override {}
   void setTimeCaption(std::string_view) override {}
   std::string timeCaption() const override { return "000"; }
-  bool pointerOnField(int, int) const override { return true; }
-  void showMessage(std::string_view) override {}
+  bool pointerOnCell(int, int) const override { return true; }
+  void showBox(std::string_view) override {}
   int drawBelowNine() override { return std::uniform_int_distribution<int>(0, 8)(random_); }
 
  private:

@@ -31,6 +31,15 @@ inline std::string rowOf(const QImage& image, int y, const QColor& color, int fr
   return row;
 }
 
+// A row as rowOf writes it: count times inner between one edge on each side. Appended piece by
+// piece, as GCC 12 at -O3 warns falsely of overlapping copies in a chain of + on strings.
+inline std::string framed(char edge, int count, char inner) {
+  std::string row(1, edge);
+  row.append(static_cast<std::size_t>(count), inner);
+  row += edge;
+  return row;
+}
+
 inline int countOf(const QImage& image, const QColor& color) {
   int count = 0;
   for (int y = 0; y < image.height(); ++y) {

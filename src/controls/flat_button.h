@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/color.h"
 #include "toolkit/button.h"
 #include "toolkit/canvas.h"
-#include "toolkit/color.h"
 
 // A push button with a flat face: a one-pixel frame, a fill colour and a centred caption.
 class TFlatButton : public tk::TButton {

@@ -13,7 +13,7 @@ using tk::MouseButton;
 void FieldInput::FieldMouseDown(int i, int j, MouseButton button) {
   if (!game_.GameRunning) return;
   if (button == MouseButton::Left) {
-    if (game_.FieldState(i, j) != kMarkedBomb) window_.setFieldRaised(i, j, false);
+    if (game_.FieldState(i, j) != kMarkedBomb) window_.setCellRaised(i, j, false);
     return;
   }
   stepMark(i, j);
@@ -31,8 +31,8 @@ void FieldInput::stepMark(int i, int j) {
     caption = "?";
     ++game_.BombsLeft;
   }
-  window_.setFieldCaption(i, j, caption);
-  window_.setFieldFontColor(i, j, tk::colors::black);
+  window_.setCellCaption(i, j, caption);
+  window_.setCellFontColor(i, j, tk::colors::black);
   window_.setBombCountCaption(counterText(game_.BombsLeft));
   if (game_.BombsLeft == 0) game_.CheckWin();
 }
@@ -40,10 +40,10 @@ void FieldInput::stepMark(int i, int j) {
 void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
   if (!game_.GameRunning || button == MouseButton::Right) return;
   const int state = game_.FieldState(i, j);
-  if (state != kMarkedBomb && window_.pointerOnField(i, j)) {
+  if (state != kMarkedBomb && window_.pointerOnCell(i, j)) {
     uncover(i, j);
   } else if (state == kCovered || state == kMarkedUnsure) {
-    window_.setFieldRaised(i, j, true);
+    window_.setCellRaised(i, j, true);
   }
 }
 
@@ -56,18 +56,18 @@ void FieldInput::uncover(int i, int j) {
   const int content = game_.FieldContent(i, j);
   if (content == 0) {
     game_.StartReveal(i, j);
-    window_.setFieldCaption(i, j, "");
+    window_.setCellCaption(i, j, "");
   } else if (content == kBomb) {
     // In the window text colour: the colour the cell last had could be the red it now turns.
-    window_.setFieldFontColor(i, j, tk::colors::windowText);
-    window_.setFieldCaption(i, j, "X");
+    window_.setCellFontColor(i, j, tk::colors::windowText);
+    window_.setCellCaption(i, j, "X");
     game_.ShowAllBombs();
     game_.GameRunning = false;
     window_.setTimerEnabled(false);
-    window_.showMessage(kLossMessage);
+    window_.showBox(kLossMessage);
   } else {
-    window_.setFieldFontColor(i, j, NumberColors[static_cast<std::size_t>(content)]);
-    window_.setFieldCaption(i, j, std::to_string(content));
+    window_.setCellFontColor(i, j, NumberColors[static_cast<std::size_t>(content)]);
+    window_.setCellCaption(i, j, std::to_string(content));
   }
   game_.CheckWin();
 }

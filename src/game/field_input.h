@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/mouse.h"
 #include "game/game.h"
 #include "game/game_window.h"
-#include "toolkit/mouse.h"
 
 namespace game {
 

@@ -19,9 +19,9 @@ void Game::fb_neuClick() {
     for (int j = 1; j <= kFieldSize; ++j) {
       FieldContent(i, j) = 0;
       FieldState(i, j) = kCovered;
-      window_.setFieldRaised(i, j, true);
-      window_.setFieldCaption(i, j, "");
-      window_.setFieldColor(i, j, tk::colors::btnFace);
+      window_.setCellRaised(i, j, true);
+      window_.setCellCaption(i, j, "");
+      window_.setCellColor(i, j, tk::colors::btnFace);
     }
   }
 
@@ -59,14 +59,14 @@ void Game::StartReveal(int i, int j) {
 void Game::RevealField(int i, int j) {
   if (FieldVisited(i, j)) return;
   const int count = FieldContent(i, j);
-  window_.setFieldRaised(i, j, false);
+  window_.setCellRaised(i, j, false);
   if (count != 0) {
-    window_.setFieldFontColor(i, j, NumberColors[count]);
-    window_.setFieldCaption(i, j, std::to_string(count));
+    window_.setCellFontColor(i, j, NumberColors[count]);
+    window_.setCellCaption(i, j, std::to_string(count));
     uncoverInFill(i, j);
     return;
   }
-  window_.setFieldCaption(i, j, "");
+  window_.setCellCaption(i, j, "");
   uncoverInFill(i, j);
   FieldVisited(i, j) = true;
   if (i > 1) RevealField(i - 1, j);
@@ -89,8 +89,8 @@ void Game::ShowAllBombs() {
   for (int i = 1; i <= kFieldSize; ++i) {
     for (int j = 1; j <= kFieldSize; ++j) {
       if (FieldContent(i, j) != kBomb) continue;
-      window_.setFieldRaised(i, j, false);
-      window_.setFieldColor(i, j, tk::colors::red);
+      window_.setCellRaised(i, j, false);
+      window_.setCellColor(i, j, tk::colors::red);
     }
   }
 }
@@ -107,7 +107,7 @@ void Game::CheckWin() {
   if (markedBombs != kBombCount || uncovered != kSafeCellCount) return;
   window_.setTimerEnabled(false);
   GameRunning = false;
-  window_.showMessage(kWinMessage);
+  window_.showBox(kWinMessage);
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "common/color.h"
 #include "game/field_grid.h"
 #include "game/game_window.h"
-#include "toolkit/color.h"
 
 namespace game {
 
@@ -32,11 +32,16 @@ class Game {
  public:
   explicit Game(GameWindow& window) : window_(window) {}
 
+  // A new game: every cell covered, ten bombs dealt, counter and clock back to start. "Neu" runs
+  // it, and the window once at start-up.
   void fb_neuClick();
   int CountNeighbourBombs(int i, int j) const;
+  // The flood fill from an empty cell: it opens the empty area joined to it and the numbers around.
   void StartReveal(int i, int j);
   void RevealField(int i, int j);
+  // After a loss: every bomb flat and red.
   void ShowAllBombs();
+  // Ends the game as won when every bomb is marked "!" and every other cell uncovered.
   void CheckWin();
 
   FieldGrid<int> FieldContent;

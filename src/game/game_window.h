@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/color.h"
+#include "common/color.h"
 
 namespace game {
 
@@ -13,10 +13,10 @@ class GameWindow {
  public:
   virtual ~GameWindow() = default;
 
-  virtual void setFieldRaised(int i, int j, bool raised) = 0;
-  virtual void setFieldCaption(int i, int j, std::string_view caption) = 0;
-  virtual void setFieldFontColor(int i, int j, tk::TColor color) = 0;
-  virtual void setFieldColor(int i, int j, tk::TColor color) = 0;
+  virtual void setCellRaised(int i, int j, bool raised) = 0;
+  virtual void setCellCaption(int i, int j, std::string_view caption) = 0;
+  virtual void setCellFontColor(int i, int j, tk::TColor color) = 0;
+  virtual void setCellColor(int i, int j, tk::TColor color) = 0;
 
   virtual void setTimerEnabled(bool enabled) = 0;
   virtual void setBombCountCaption(std::string_view caption) = 0;
@@ -24,10 +24,10 @@ class GameWindow {
   virtual std::string timeCaption() const = 0;
 
   // Whether the pointer is on the cell right now, wherever the event came from.
-  virtual bool pointerOnField(int i, int j) const = 0;
+  virtual bool pointerOnCell(int i, int j) const = 0;
 
   // Modal: returns when the player has closed the box.
-  virtual void showMessage(std::string_view text) = 0;
+  virtual void showBox(std::string_view text) = 0;
 
   // A uniform draw from 0 to 8.
   virtual int drawBelowNine() = 0;

@@ -3,7 +3,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "toolkit/color.h"
+#include "common/color.h"
 #include "toolkit/font.h"
 #include "toolkit/rect.h"
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "toolkit/color.h"
+#include "common/color.h"
 
 namespace tk {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "toolkit/mouse.h"
+#include "common/mouse.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 

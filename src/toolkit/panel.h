@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
+#include "common/color.h"
+#include "common/mouse.h"
 #include "toolkit/canvas.h"
-#include "toolkit/color.h"
 #include "toolkit/font.h"
-#include "toolkit/mouse.h"
 
 namespace tk {
 

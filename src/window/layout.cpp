@@ -3,6 +3,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/field_cells.h"
 #include "window/main_window.h"
 #include "window/maker_address.h"
 
@@ -34,7 +35,7 @@ TFlatButton* flatButton(QWidget* parent, const char* name, int left, int top,
 void MainWindow::readLayout() {
   border = new tk::TGroupBox(this);
   border->setObjectName(QStringLiteral("border"));
-  border->setGeometry(6, 6, 177, 229);
+  border->setGeometry(kBorderGeometry);
 
   l_bombcount = label(border, "l_bombcount", 100, 12, QStringLiteral(" 10"));
   l_bombcount->setAccessibleDescription(QStringLiteral("restliche Mienen"));
@@ -51,7 +52,7 @@ void MainWindow::readLayout() {
 
   ground = new tk::TPanel(border);
   ground->setObjectName(QStringLiteral("ground"));
-  ground->setGeometry(10, 48, 155, 155);
+  ground->setGeometry(kGroundGeometry);
   ground->setBevelOuter(tk::TBevel::Raised);
   ground->setBevelInner(tk::TBevel::Lowered);
   ground->setAccessibleName(QStringLiteral("Spielfeld"));

@@ -40,7 +40,7 @@ void MainWindow::createCells() {
     for (int j = 1; j <= game::kFieldSize; ++j) {
       auto* cell = new tk::TPanel(ground);
       cell->setObjectName(FieldName(i, j));
-      cell->setGeometry(16 * (i - 1) + 6, 16 * (j - 1) + 6, 16, 16);
+      cell->setGeometry(cellGeometry(i, j));
       cell->setTextFont(cellFont);
       cell->setBevelInner(tk::TBevel::Raised);
       cell->setBevelOuter(tk::TBevel::Raised);
@@ -76,14 +76,14 @@ tk::TPanel* MainWindow::cell(int i, int j) const {
   return static_cast<tk::TPanel*>(findComponent(FieldName(i, j)));
 }
 
-void MainWindow::setFieldRaised(int i, int j, bool raised) {
+void MainWindow::setCellRaised(int i, int j, bool raised) {
   tk::TPanel* c = cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
   cellChanged(c);
 }
 
-void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
+void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
   tk::TPanel* c = cell(i, j);
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
@@ -91,14 +91,14 @@ void MainWindow::setFieldCaption(int i, int j, std::string_view caption) {
   cellChanged(c);
 }
 
-void MainWindow::setFieldFontColor(int i, int j, tk::TColor color) {
+void MainWindow::setCellFontColor(int i, int j, tk::TColor color) {
   tk::TPanel* c = cell(i, j);
   tk::TFont font = c->textFont();
   font.color = color;
   c->setTextFont(font);
 }
 
-void MainWindow::setFieldColor(int i, int j, tk::TColor color) {
+void MainWindow::setCellColor(int i, int j, tk::TColor color) {
   tk::TPanel* c = cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
@@ -121,14 +121,14 @@ std::string MainWindow::timeCaption() const {
   return l_timeleft->caption().toStdString();
 }
 
-bool MainWindow::pointerOnField(int i, int j) const {
+bool MainWindow::pointerOnCell(int i, int j) const {
   const tk::TPanel* c = cell(i, j);
   const QPoint pointer = ground->mapFrom(this, pointerPos());
   return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),
                                                                                        pointer.y());
 }
 
-void MainWindow::showMessage(std::string_view text) {
+void MainWindow::showBox(std::string_view text) {
   tk::showMessage(this, fromUtf8(text));
 }
 

@@ -2,11 +2,11 @@
 
 #include <random>
 
+#include "common/mouse.h"
 #include "game/field_input.h"
 #include "game/game.h"
 #include "game/game_window.h"
 #include "toolkit/form.h"
-#include "toolkit/mouse.h"
 
 namespace tk {
 class TGroupBox;
@@ -52,16 +52,16 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void readLayout();
   void createCells();
 
-  void setFieldRaised(int i, int j, bool raised) override;
-  void setFieldCaption(int i, int j, std::string_view caption) override;
-  void setFieldFontColor(int i, int j, tk::TColor color) override;
-  void setFieldColor(int i, int j, tk::TColor color) override;
+  void setCellRaised(int i, int j, bool raised) override;
+  void setCellCaption(int i, int j, std::string_view caption) override;
+  void setCellFontColor(int i, int j, tk::TColor color) override;
+  void setCellColor(int i, int j, tk::TColor color) override;
   void setTimerEnabled(bool enabled) override;
   void setBombCountCaption(std::string_view caption) override;
   void setTimeCaption(std::string_view caption) override;
   std::string timeCaption() const override;
-  bool pointerOnField(int i, int j) const override;
-  void showMessage(std::string_view text) override;
+  bool pointerOnCell(int i, int j) const override;
+  void showBox(std::string_view text) override;
   int drawBelowNine() override;
 
   game::Game game_{*this};

@@ -67,7 +67,7 @@ TEST(FlatButton, FramesTheOutermostPixelsAndFillsTheRest) {
   EXPECT_EQ(rowOf(image, 14, blue), std::string(33, '#'));
   EXPECT_EQ(columnOf(image, 0, blue), std::string(15, '#'));
   EXPECT_EQ(columnOf(image, 32, blue), std::string(15, '#'));
-  EXPECT_EQ(rowOf(image, 7, QColor(255, 0, 0)), "." + std::string(31, '#') + ".");
+  EXPECT_EQ(rowOf(image, 7, QColor(255, 0, 0)), framed('.', 31, '#'));
 }
 
 TEST(FlatButton, PressedShowsAShadowInsideTopAndLeftAndShiftsTheCaption) {
@@ -78,8 +78,8 @@ TEST(FlatButton, PressedShowsAShadowInsideTopAndLeftAndShiftsTheCaption) {
   const QImage down = paintRequest(button, tk::ODS_SELECTED);
   const QColor shadow = tk::resolve(tk::colors::btnShadow);
 
-  EXPECT_EQ(rowOf(down, 1, shadow), "." + std::string(31, '#') + ".");
-  EXPECT_EQ(columnOf(down, 1, shadow), "." + std::string(13, '#') + ".");
+  EXPECT_EQ(rowOf(down, 1, shadow), framed('.', 31, '#'));
+  EXPECT_EQ(columnOf(down, 1, shadow), framed('.', 13, '#'));
   EXPECT_EQ(rowOf(down, 0, QColor(0, 0, 0)), std::string(33, '#'));
   EXPECT_EQ(rowOf(up, 1, shadow), std::string(33, '.'));
 
@@ -204,7 +204,6 @@ class ShownFlatButton : public ::testing::Test {
 };
 
 TEST_F(ShownFlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
-
   const bool current = button->isActive();
   button->paints = 0;
   button->setButtonStyle(current);
@@ -217,7 +216,6 @@ TEST_F(ShownFlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
 }
 
 TEST_F(ShownFlatButton, EveryPropertyWriteSchedulesARepaintEvenOfTheSameValue) {
-
   const std::function<void()> writes[] = {
       [&] { button->setColor(button->color()); },
       [&] { button->setBorderColor(button->borderColor()); },

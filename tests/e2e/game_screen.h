@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include "window/field_cells.h"
 #include "x_session.h"
 
 inline constexpr std::uint32_t kReturnKey = 0xff0d;
@@ -28,10 +29,8 @@ class GameScreen {
   // The window of another fresh start at scale 1, once painted.
   static QImage freshPicture();
 
-  // Where a cell lies in the window: group box, then ground, then the cell's own place.
-  static QPoint cellOrigin(int i, int j) {
-    return QPoint(6 + 10 + 16 * (i - 1) + 6, 6 + 48 + 16 * (j - 1) + 6);
-  }
+  // Where a cell lies in the window.
+  static QPoint cellOrigin(int i, int j) { return cellInWindow(i, j).topLeft(); }
   static QPoint cellCentre(int i, int j) { return cellOrigin(i, j) + QPoint(8, 8); }
   static inline const QPoint kNeu{146, 25};
   static inline const QPoint kInfo{146, 39};
@@ -39,9 +38,7 @@ class GameScreen {
   // The window as it would look at scale 1.
   QImage shot() const;
   QImage cellImage(int i, int j) const { return cellIn(shot(), i, j); }
-  static QImage cellIn(const QImage& shot, int i, int j) {
-    return shot.copy(QRect(cellOrigin(i, j), QSize(16, 16)));
-  }
+  static QImage cellIn(const QImage& shot, int i, int j) { return shot.copy(cellInWindow(i, j)); }
   bool cellRaised(int i, int j) const { return cellRaisedIn(shot(), i, j); }
   static bool cellRaisedIn(const QImage& shot, int i, int j);
   bool cellRed(int i, int j) const { return cellImage(i, j).pixel(8, 13) == qRgb(255, 0, 0); }

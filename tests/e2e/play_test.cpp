@@ -208,8 +208,8 @@ class ScaledCellTest : public ScaledPlayTest {};
 
 TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   const QPoint cell = cellOrigin(5, 5) * scale;
-  const QPoint lastColumn = cell + QPoint(16 * scale - 1, 8 * scale);
-  const QPoint lastRow = cell + QPoint(8 * scale, 16 * scale - 1);
+  const QPoint lastColumn = cell + QPoint(kCellSize * scale - 1, kCellSize / 2 * scale);
+  const QPoint lastRow = cell + QPoint(kCellSize / 2 * scale, kCellSize * scale - 1);
 
   xsession::moveTo(window, lastColumn);
   xsession::click(kRight);
@@ -222,7 +222,7 @@ TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   EXPECT_FALSE(cellHasText(6, 5));
   EXPECT_FALSE(cellHasText(5, 6));
 
-  xsession::moveTo(window, cell + QPoint(16 * scale - 1, 16 * scale - 1));
+  xsession::moveTo(window, cell + QPoint(kCellSize * scale - 1, kCellSize * scale - 1));
   xsession::press(kLeft);
   EXPECT_TRUE(waitFor([&] { return !cellRaised(5, 5); })) << "another cell sank";
   xsession::release(kLeft);

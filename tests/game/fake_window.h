@@ -20,19 +20,19 @@ class FakeWindow : public game::GameWindow {
     tk::TColor color = tk::colors::btnFace;
   };
 
-  void setFieldRaised(int i, int j, bool raised) override {
+  void setCellRaised(int i, int j, bool raised) override {
     cells(i, j).raised = raised;
     log.push_back(name(i, j) + (raised ? " raised" : " flat"));
   }
-  void setFieldCaption(int i, int j, std::string_view caption) override {
+  void setCellCaption(int i, int j, std::string_view caption) override {
     cells(i, j).caption = caption;
     log.push_back(name(i, j) + " caption '" + std::string(caption) + "'");
   }
-  void setFieldFontColor(int i, int j, tk::TColor color) override {
+  void setCellFontColor(int i, int j, tk::TColor color) override {
     cells(i, j).fontColor = color;
     log.push_back(name(i, j) + " font colour");
   }
-  void setFieldColor(int i, int j, tk::TColor color) override {
+  void setCellColor(int i, int j, tk::TColor color) override {
     cells(i, j).color = color;
     log.push_back(name(i, j) + " colour");
   }
@@ -46,8 +46,8 @@ class FakeWindow : public game::GameWindow {
   }
   void setTimeCaption(std::string_view caption) override { time = caption; }
   std::string timeCaption() const override { return time; }
-  bool pointerOnField(int i, int j) const override { return pointer == std::pair{i, j}; }
-  void showMessage(std::string_view text) override {
+  bool pointerOnCell(int i, int j) const override { return pointer == std::pair{i, j}; }
+  void showBox(std::string_view text) override {
     messages.emplace_back(text);
     log.push_back("message");
     if (game != nullptr) atMessages.push_back({game->GameRunning, timerOn});

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "e2e/x_session.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "window/main_window.h"
 #include "window_input.h"
+#include "x_session.h"
 
 // Real X input to a window of this process, waiting until the window has handled it.
 namespace real_input {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "e2e/x_session.h"
 #include "toolkit/font.h"
+#include "x_session.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

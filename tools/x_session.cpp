@@ -192,11 +192,20 @@ QImage grab(Window window) {
 
 std::vector<std::uint32_t> property(Window window, const char* name) {
   Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-      connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_ATOM_ANY, 0, 64),
+      connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_ATOM_ANY, 0, 1 << 16),
       nullptr));
   if (!reply || reply->format != 32) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
   return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+QByteArray textProperty(Window window, const char* name) {
+  Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection(), xcb_get_property(connection(), 0, window, atom(name), XCB_ATOM_ANY, 0, 1024),
+      nullptr));
+  if (!reply || reply->format != 8) return {};
+  return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                    xcb_get_property_value_length(reply.get()));
 }
 
 QRect frameGeometry(Window window) {

@@ -36,6 +36,8 @@ QRect geometry(Window window);
 QImage grab(Window window);
 // A property of 32-bit values (CARDINAL, ATOM and the like), empty where the window has none.
 std::vector<std::uint32_t> property(Window window, const char* name);
+// A property of text (STRING or UTF8_STRING), as it is stored.
+QByteArray textProperty(Window window, const char* name);
 // The frame a window manager put around the window, in root coordinates: the window itself
 // where there is none.
 QRect frameGeometry(Window window);
