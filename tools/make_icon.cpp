@@ -1,8 +1,8 @@
 // Draws the program's icon, a small round bomb, and writes it as a Windows icon group with the
 // eight images the program carries: 16, 32 and 48 px in 256 colours and in 32-bit colour, and
-// 32 px in 16 and in 2 colours; and the same art as 16, 32 and 48 px PNG files for the desktop.
+// 32 px in 16 and in 2 colours; and the same art as PNG files for the desktop, 16 to 256 px.
 //
-// usage: make_icon OUTPUT.ico PNG-PREFIX   (writes PNG-PREFIX16.png, ...32.png, ...48.png)
+// usage: make_icon OUTPUT.ico PNG-PREFIX   (writes PNG-PREFIX16.png, ...32.png ... ...256.png)
 
 #include <QImage>
 #include <QString>
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_icon OUTPUT.ico PNG-PREFIX\n";
     return 2;
   }
-  for (const int size : {16, 32, 48}) {
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
     const std::string path = std::string(argv[2]) + std::to_string(size) + ".png";
     if (!writePng(size, path)) {
       std::cerr << "make_icon: cannot write " << path << "\n";

@@ -34,7 +34,8 @@ struct Figures {
   int helpBoxes = 0;
   int lossBoxes = 0;
   int winBoxes = 0;
-  int hoverLost = 0;  // checks after which the link did not follow the pointer
+  int hoverLost = 0;           // checks after which the link did not follow the pointer
+  int boxWithoutKeyboard = 0;  // boxes found open at a check without the keyboard's focus
 };
 
 class Soak {
@@ -187,7 +188,9 @@ class Soak {
     const char* failed = nullptr;
     for (int attempt = 0; attempt < 5; ++attempt) {
       if (const Window b = screen_.messageBox()) {
-        if (!screen_.closeMessageBox(b)) return fail("a box does not close");
+        // Closed as a player would whatever holds the keyboard: by its OK button.
+        if (xsession::focus() != b) ++figures_.boxWithoutKeyboard;
+        if (!screen_.clickOk(b)) return fail("a box does not close by its OK button");
         continue;
       }
       failed = answers();
@@ -306,8 +309,10 @@ int main(int argc, char** argv) {
     const Figures& f = soak.figures();
     std::printf(
         "soak: %ld events, %d checks, %d games dealt by the checks, boxes: %d help, %d losses, "
-        "%d wins; the link did not follow the pointer after %d checks\n",
-        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes, f.hoverLost);
+        "%d wins; the link did not follow the pointer after %d checks; %d boxes open at a check "
+        "had not the keyboard\n",
+        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes, f.hoverLost,
+        f.boxWithoutKeyboard);
   }
   program.kill();
   program.waitForFinished();

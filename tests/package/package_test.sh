@@ -24,14 +24,26 @@ grep -q "^Inst quarzfink " "$work/apt.log" || { cat "$work/apt.log" >&2; fail "a
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/quarzfink "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-  "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/32x32/apps/$id.png" \
-  "usr/share/icons/hicolor/48x48/apps/$id.png"; do
+for f in usr/games/quarzfink "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+  usr/share/doc/quarzfink/copyright usr/share/doc/quarzfink/changelog.gz \
+  usr/share/man/man6/quarzfink.6.gz; do
   [ -f "$root/$f" ] || fail "missing $f"
 done
+for size in 16 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  [ -f "$icon" ] || fail "missing the $size px icon"
+  file "$icon" | grep -q "$size x $size" || fail "the $size px icon is $(file -b "$icon")"
+done
+grep -q "Die Quarzfinken" "$root/usr/share/doc/quarzfink/copyright" || fail "no holder named"
+zcat "$root/usr/share/man/man6/quarzfink.6.gz" | grep -q '^\.TH QUARZFINK 6' || fail "no manual page"
+
+# What Debian's own checker finds; errors fail, warnings are listed.
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+grep '^E: ' "$work/lintian.log" && fail "lintian reports errors"
+grep '^W: ' "$work/lintian.log" || true
 
 # Started from the unpacked files it comes up and keeps running until it is stopped.
 status=0
-QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/quarzfink" 2>"$work/err" || status=$?
+QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/games/quarzfink" 2>"$work/err" || status=$?
 [ "$status" -eq 124 ] || { cat "$work/err" >&2; fail "the installed program ended with $status"; }
 echo "package test passed"
