@@ -15,6 +15,15 @@ inline void PrintTo(const QSize& s, std::ostream* os) {
   *os << s.width() << 'x' << s.height();
 }
 
+// A start with a scale setting and the whole factor the window must then show.
+struct ScaleCase {
+  const char* setting;  // NAME=VALUE
+  int expectedScale;
+};
+inline void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << c.setting;
+}
+
 // One test's run of the real program under the private X server.
 class GameSession : public ::testing::Test, public GameScreen {
  protected:

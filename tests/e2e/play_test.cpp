@@ -166,14 +166,6 @@ TEST_F(PlayTest, TheHelpBoxOpensInTheMiddleOfTheScreen) {
   ASSERT_TRUE(clickOk(box));
 }
 
-struct ScaleCase {
-  const char* factor;
-  int expectedScale;  // whole factors only
-};
-void PrintTo(const ScaleCase& c, std::ostream* os) {
-  *os << "QT_SCALE_FACTOR=" << c.factor;
-}
-
 class ScaledPlayTest : public GameSession, public ::testing::WithParamInterface<ScaleCase> {
  protected:
   static inline QImage plain;  // the window at 1x, as a fresh start shows it
@@ -181,7 +173,7 @@ class ScaledPlayTest : public GameSession, public ::testing::WithParamInterface<
   static void SetUpTestSuite();
   void SetUp() override {
     const ScaleCase c = GetParam();
-    start({QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(c.factor))}, c.expectedScale);
+    start({QString::fromLatin1(c.setting)}, c.expectedScale);
   }
 };
 
@@ -234,9 +226,12 @@ TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledPlayTest,
-                         ::testing::Values(ScaleCase{"1.25", 1}, ScaleCase{"1.5", 2},
-                                           ScaleCase{"2", 2}, ScaleCase{"3", 3}));
+                         ::testing::Values(ScaleCase{"QT_SCALE_FACTOR=1.25", 1},
+                                           ScaleCase{"QT_SCALE_FACTOR=1.5", 2},
+                                           ScaleCase{"QT_SCALE_FACTOR=2", 2},
+                                           ScaleCase{"QT_SCALE_FACTOR=3", 3}));
 INSTANTIATE_TEST_SUITE_P(Factors, ScaledCellTest,
-                         ::testing::Values(ScaleCase{"2", 2}, ScaleCase{"3", 3}));
+                         ::testing::Values(ScaleCase{"QT_SCALE_FACTOR=2", 2},
+                                           ScaleCase{"QT_SCALE_FACTOR=3", 3}));
 
 }  // namespace

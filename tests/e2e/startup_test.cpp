@@ -12,14 +12,6 @@ namespace {
 
 using xsession::waitFor;
 
-struct ScaleCase {
-  const char* setting;  // NAME=VALUE
-  int expectedScale;
-};
-void PrintTo(const ScaleCase& c, std::ostream* os) {
-  *os << c.setting;
-}
-
 class OddScaleTest : public GameSession, public ::testing::WithParamInterface<ScaleCase> {};
 
 // What is not a finite factor above 0 counts as none; a factor too large for the screen (here
