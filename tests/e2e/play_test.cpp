@@ -59,18 +59,25 @@ TEST_F(PlayTest, LeftPressOnTheMarginDraggedOntoACellUncoversNothing) {
 }
 
 // Presses off the field and releases on a cell, of every button: the link must still light up
-// under the pointer afterwards.
+// under the pointer afterwards. The middle button comes last: its release uncovers the cell the
+// pointer is on when the program handles it, so the pointer stays until that shows.
 TEST_F(PlayTest, ReleasesOnACellAfterPressesOffTheFieldLeaveTheWindowAlive) {
-  for (const xsession::Button b : {kLeft, kMiddle, kRight}) {
+  for (const xsession::Button b : {kLeft, kRight, kMiddle}) {
     moveTo(QPoint(2, 2));
     xsession::press(b);
     moveTo(cellCentre(3, 8));
     xsession::release(b);
   }
-  EXPECT_TRUE(settle());
-  if (const xsession::Window box = messageBox()) {
+  // The middle release uncovered the cell; on a bomb the loss box is open and blocks the window.
+  ASSERT_TRUE(waitFor([&] { return showsUncovered(3, 8) || messageBox() != 0; }));
+  xsession::Window box = messageBox();
+  if (cellRed(3, 8)) {
+    ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
+  }
+  if (box != 0) {
     ASSERT_TRUE(closeMessageBox(box));
   }
+  EXPECT_TRUE(settle());
 }
 
 TEST_F(PlayTest, RightPressOnOneCellReleasedOnAnotherMarksOnlyTheFirst) {
