@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QThread>
+#include <QTest>
 #include <cstdint>
 #include <vector>
 
@@ -69,16 +68,11 @@ QStringList heldInput();
 // Lets go of everything heldInput names.
 void releaseAll();
 
-// Waits up to timeoutMs for condition; true once it holds.
+// Waits up to timeoutMs for condition; true once it holds. Longer than Qt's default, for a busy
+// machine.
 template <typename Condition>
 bool waitFor(Condition condition, int timeoutMs = 10000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QThread::msleep(10);
-  }
-  return true;
+  return QTest::qWaitFor(condition, timeoutMs);
 }
 
 }  // namespace xsession
