@@ -39,6 +39,12 @@ void TPanel::setTextFont(const TFont& font) {
   update();
 }
 
+void TPanel::setFocusFrame(bool shown) {
+  if (focusFrame_ == shown) return;
+  focusFrame_ = shown;
+  update();
+}
+
 void TPanel::drawBevel(TRect& r, TBevel bevel) {
   if (bevel == TBevel::None) return;
   const bool raised = bevel == TBevel::Raised;
@@ -67,6 +73,7 @@ void TPanel::paintEvent(QPaintEvent*) {
     const int top = (r.top + r.bottom - lineHeight) / 2;
     canvas_.drawText(caption_, {r.left, top, r.right, top + lineHeight});
   }
+  if (focusFrame_) canvas_.drawFocusRect(r);
 }
 
 }  // namespace tk

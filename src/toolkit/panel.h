@@ -29,6 +29,9 @@ class TPanel : public QWidget {
   void setBevelInner(TBevel bevel);
   const TFont& textFont() const { return font_; }
   void setTextFont(const TFont& font);
+  // The dotted rectangle of the keyboard's focus, just inside the bevels.
+  bool focusFrame() const { return focusFrame_; }
+  void setFocusFrame(bool shown);
 
  signals:
   void mouseDown(tk::TPanel* sender, tk::MouseButton button);
@@ -45,6 +48,7 @@ class TPanel : public QWidget {
   TBevel bevelOuter_ = TBevel::Raised;
   TBevel bevelInner_ = TBevel::None;
   TFont font_;
+  bool focusFrame_ = false;
   TCanvas canvas_;
 };
 

@@ -57,13 +57,18 @@ void MainWindow::readLayout() {
   ground->setBevelInner(tk::TBevel::Lowered);
   ground->setAccessibleName(QStringLiteral("Spielfeld"));
   ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben"));
+  // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
+  ground->setFocusPolicy(Qt::TabFocus);
 
   fb_neu = flatButton(border, "fb_neu", 130, 12, QStringLiteral("Neu"));
   fb_neu->setAccessibleDescription(QStringLiteral("Neues Spiel"));
   fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
   fb_info->setAccessibleName(QStringLiteral("Spielanleitung"));
   fb_info->setAccessibleDescription(QStringLiteral("Zeigt die Spielregeln"));
+  // Tab goes "Neu", "?", the field; the window opens with the keyboard on "Neu", although the
+  // field comes first among the controls.
   setTabOrder(fb_neu, fb_info);
+  fb_neu->setFocus();
   connect(fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
 

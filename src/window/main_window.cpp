@@ -1,6 +1,8 @@
 #include "window/main_window.h"
 
+#include <QShortcut>
 #include <chrono>
+#include <utility>
 
 #include "controls/flat_button.h"
 #include "toolkit/application.h"
@@ -10,6 +12,7 @@
 #include "toolkit/timer.h"
 #include "window/cell_accessible.h"
 #include "window/field_cells.h"
+#include "window/field_keyboard.h"
 
 namespace {
 
@@ -22,7 +25,16 @@ QString fromUtf8(std::string_view text) {
 MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSize) {
   useCellAccessibles();
   readLayout();
+  keyboard_ = std::make_unique<FieldKeyboard>(*this);
+  createShortcuts();
   FormCreate();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createShortcuts() {
+  new QShortcut(QKeySequence(Qt::Key_F2), this, this, &MainWindow::fb_neuClick);
+  new QShortcut(QKeySequence(Qt::Key_F1), this, this, &MainWindow::fb_infoClick);
 }
 
 void MainWindow::FormCreate() {
@@ -64,11 +76,18 @@ void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
   input_.FieldMouseUp(i, j, button);
 }
 
+void MainWindow::FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell) {
+  const std::optional<bool> outer = std::exchange(keyOnCell_, onCell);
+  FieldMouseUp(sender, button);
+  keyOnCell_ = outer;
+}
+
 void MainWindow::timerTimer() {
   input_.timerTimer();
 }
 
 void MainWindow::fb_neuClick() {
+  keyboard_->dropHeld();
   game_.fb_neuClick();
 }
 
@@ -122,6 +141,7 @@ std::string MainWindow::timeCaption() const {
 }
 
 bool MainWindow::pointerOnCell(int i, int j) const {
+  if (keyOnCell_) return *keyOnCell_;
   const tk::TPanel* c = cell(i, j);
   const QPoint pointer = ground->mapFrom(this, pointerPos());
   return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),

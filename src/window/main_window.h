@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "common/mouse.h"
@@ -15,10 +17,12 @@ class TPanel;
 class TTimer;
 }  // namespace tk
 class TFlatButton;
+class FieldKeyboard;
 
 class MainWindow : public tk::TForm, private game::GameWindow {
  public:
   MainWindow();
+  ~MainWindow() override;
 
   static constexpr QSize kClientSize{190, 242};
 
@@ -35,6 +39,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
 
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
+  // A key's release acting as the button's: on the cell unless the field lost the keyboard first.
+  void FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell);
   void timerTimer();
   void l_linkMouseEnter();
   void l_linkMouseLeave();
@@ -51,6 +57,7 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void FormCreate();
   void readLayout();
   void createCells();
+  void createShortcuts();
 
   void setCellRaised(int i, int j, bool raised) override;
   void setCellCaption(int i, int j, std::string_view caption) override;
@@ -67,4 +74,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   game::Game game_{*this};
   game::FieldInput input_{game_, *this};
   std::mt19937 random_;
+  // Gone before the window's controls, whose last focus changes it must not see.
+  std::unique_ptr<FieldKeyboard> keyboard_;
+  // Set while a key's release stands in for the pointer's position.
+  std::optional<bool> keyOnCell_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
+#include <array>
 
 #include "modal.h"
 #include "shown_window.h"
@@ -26,17 +27,26 @@ class KeyboardTest : public ShownWindowTest {
   }
 };
 
-// The focus starts on "Neu" and moves only between the two buttons.
-TEST_F(KeyboardTest, FocusStartsOnNewAndTabGoesBetweenTheTwoButtons) {
+// The focus starts on "Neu" and goes round "Neu", "?" and the field, and only there; a click on
+// the field leaves it where it is.
+TEST_F(KeyboardTest, FocusStartsOnNewAndTabGoesRoundTheButtonsAndTheField) {
   EXPECT_EQ(QApplication::focusWidget(), control("fb_neu"));
-  key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), control("fb_info"));
-  key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), control("fb_neu"));
-  key(Qt::Key_Backtab, Qt::ShiftModifier);
+  const std::array<const char*, 4> forward = {"fb_info", "ground", "fb_neu", "fb_info"};
+  for (const char* name : forward) {
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control(name)) << name;
+  }
+  const std::array<const char*, 3> backward = {"fb_neu", "ground", "fb_info"};
+  for (const char* name : backward) {
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), control(name)) << name;
+  }
+  const auto [i, j] = find(window_input::numbered);
+  clickCell(Qt::LeftButton, i, j);
+  ASSERT_EQ(window.state().FieldState(i, j), game::kUncovered);
   EXPECT_EQ(QApplication::focusWidget(), control("fb_info"));
   for (QWidget* child : window.findChildren<QWidget*>()) {
-    if (child != control("fb_neu") && child != control("fb_info")) {
+    if (child != control("fb_neu") && child != control("fb_info") && child != control("ground")) {
       EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
     }
   }

@@ -85,7 +85,6 @@ TEST_F(MainWindowTest, FlatButtonsUseButtonFaceWithoutFocusRectangleAndTabInOrde
     EXPECT_FALSE(b->showFocus());
   }
   EXPECT_EQ(control("fb_neu")->nextInFocusChain(), control("fb_info"));
-  EXPECT_EQ(control("ground")->focusPolicy(), Qt::NoFocus);
 }
 
 // The assembled window at scale 1: the group box's etched frame, ground's raised outer and lowered
