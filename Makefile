@@ -23,13 +23,22 @@ game:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(OWN)
 	cmake --build $(BUILD) -j$(JOBS) --target quarzfink
 
-test: format-check build sanitize-build
+# What only running the tests needs (X servers, a window manager, the package checkers) installs
+# in the background while the trees build; its log shows only if it fails.
+test:
+	scripts/install-deps test-build
+	mkdir -p $(BUILD)
+	scripts/install-deps test > $(BUILD)/install-deps.log 2>&1 & deps=$$!; \
+	  $(MAKE) --no-print-directory format-check build sanitize-build; built=$$?; \
+	  wait $$deps || { cat $(BUILD)/install-deps.log; exit 1; }; \
+	  exit $$built
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
 # Random real input against the sanitizer build of the program: make soak EVENTS=100000 SEED=7
 EVENTS ?= 100000
 soak: sanitize-build
+	scripts/install-deps test
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) tests/soak src/quarzfink $(EVENTS) $(SEED)
 
 bench:
@@ -43,12 +52,12 @@ package: build
 	cd $(BUILD) && cpack
 
 build:
-	scripts/install-deps test
+	scripts/install-deps test-build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(OWN)
 	cmake --build $(BUILD) -j$(JOBS)
 
 sanitize-build:
-	scripts/install-deps test
+	scripts/install-deps test-build
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON $(OWN)
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
@@ -56,7 +65,7 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 format-check:
-	scripts/install-deps test
+	scripts/install-deps test-build
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:

@@ -41,8 +41,10 @@ class FieldKeyboardTest : public ShownWindowTest {
   }
   void goTo(int i, int j) {
     key(Qt::Key_Home, Qt::ControlModifier);
-    for (int n = 1; n < i; ++n) key(Qt::Key_Right);
-    for (int n = 1; n < j; ++n) key(Qt::Key_Down);
+    for (int n = 1; n < i; ++n)
+      key(Qt::Key_Right);
+    for (int n = 1; n < j; ++n)
+      key(Qt::Key_Down);
   }
   void uncover(int i, int j) {
     goTo(i, j);
