@@ -3,8 +3,8 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 # The project's own builds stop at any warning, and compile each target in a few units (CMake's
-# unity build), which halves the time spent reading Qt's and GoogleTest's headers again.
-OWN = -DQUARZFINK_WERROR=ON -DCMAKE_UNITY_BUILD=ON
+# unity build), which halves their time; Ninja keeps both cores busy across targets.
+OWN = -G Ninja -DQUARZFINK_WERROR=ON -DCMAKE_UNITY_BUILD=ON
 
 # The sanitizer run stops at the first error of either sanitizer and plays 400,000 random events.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \

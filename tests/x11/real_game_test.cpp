@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include "controls/flat_button.h"
 #include "real_input.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -68,6 +71,48 @@ TEST_F(RealGameTest, AGameWonWithTheMouse) {
   EXPECT_EQ(window.cell(last.first, last.second)->caption(), QStringLiteral("!"));
   EXPECT_EQ(window.cell(last.first, last.second)->bevelInner(), tk::TBevel::Raised);
   EXPECT_EQ(window.findChild<tk::TLabel*>(QStringLiteral("l_timeleft"))->caption(), clock);
+}
+
+// Keysyms of the keys the player uses.
+constexpr std::uint32_t kTab = 0xff09, kHome = 0xff50, kRightArrow = 0xff53, kDownArrow = 0xff54,
+                        kControl = 0xffe3, kSpace = 0x20, kM = 0x6d;
+
+// A whole game won by keyboard alone, with real keys through the X server.
+TEST_F(RealGameTest, AGameWonWithTheKeyboard) {
+  // Without a window manager the window takes the keyboard at a click; the margin is inert.
+  real_input::moveTo(window, QPoint(2, 2));
+  xsession::click(kLeft);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.fb_neu; }));
+  xsession::tapKey(kTab);
+  xsession::tapKey(kTab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.ground; }));
+
+  const auto goTo = [&](int i, int j) {
+    xsession::pressKey(kControl);
+    xsession::tapKey(kHome);
+    xsession::releaseKey(kControl);
+    for (int n = 1; n < i; ++n)
+      xsession::tapKey(kRightArrow);
+    for (int n = 1; n < j; ++n)
+      xsession::tapKey(kDownArrow);
+    return QTest::qWaitFor([&] { return window.cell(i, j)->focusFrame(); });
+  };
+  QString text;
+  real_input::closeNextBox([&](tk::TMessageBox& box) { text = box.text(); });
+  for (int j = 1; j <= 9; ++j) {
+    for (int i = 1; i <= 9; ++i) {
+      const bool bomb = game().FieldContent(i, j) == game::kBomb;
+      if (!bomb && game().FieldState(i, j) == game::kUncovered) continue;
+      ASSERT_TRUE(goTo(i, j)) << i << "," << j;
+      xsession::tapKey(bomb ? kM : kSpace);
+      const int wanted = bomb ? game::kMarkedBomb : game::kUncovered;
+      ASSERT_TRUE(QTest::qWaitFor([&] { return game().FieldState(i, j) == wanted; }))
+          << i << "," << j;
+    }
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+  EXPECT_EQ(text, QStringLiteral("Glückwunsch, Sie haben alle 10 Bomben richtig markiert!"));
+  EXPECT_FALSE(game().GameRunning);
 }
 
 }  // namespace
