@@ -7,22 +7,41 @@ namespace tk {
 class TPanel;
 }
 
-// A cell as assistive technology sees it: what it says is worked out from the game whenever it is
-// asked, so it is right however a move ordered its changes.
-class CellAccessible : public QAccessibleWidget {
+// A cell as assistive technology sees it: a cell of the field's table with the two moves of the
+// mouse buttons as actions. What it says is worked out from the game whenever it is asked, so it
+// is right however a move ordered its changes.
+class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(tk::TPanel* cell, const MainWindow& window, int column, int row);
+  CellAccessible(tk::TPanel* cell, MainWindow& window, int column, int row);
 
+  void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
+  QAccessible::State state() const override;
+
+  QStringList actionNames() const override;
+  QString localizedActionDescription(const QString& name) const override;
+  void doAction(const QString& name) override;
+  QStringList keyBindingsForAction(const QString& name) const override;
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return column_ - 1; }
+  int rowIndex() const override { return row_ - 1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
 
  private:
-  const MainWindow& window_;
+  MainWindow& window_;
   int column_;
   int row_;
 };
 
-// Makes assistive technology use CellAccessible for the main window's cells.
+// Makes assistive technology see the main window's field as a table of CellAccessible cells.
 void useCellAccessibles();
 
 // Tells assistive technology that what a cell says may have changed.
 void cellChanged(tk::TPanel* cell);
+// Tells assistive technology that the keyboard's cursor is now on this cell.
+void cellFocused(tk::TPanel* cell);

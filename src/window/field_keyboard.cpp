@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "toolkit/panel.h"
+#include "window/cell_accessible.h"
 #include "window/main_window.h"
 
 namespace {
@@ -47,10 +48,10 @@ tk::TPanel* FieldKeyboard::cursorCell() const {
 bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
-      cursorCell()->setFocusFrame(true);
+      showCursor(true);
       return false;
     case QEvent::FocusOut:
-      cursorCell()->setFocusFrame(false);
+      showCursor(false);
       // The key's release will not come here: the cell goes back up as after a drag off it.
       letGo(false);
       return false;
@@ -67,9 +68,9 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
     if (held_ == nullptr) {
-      cursorCell()->setFocusFrame(false);
+      showCursor(false);
       cursor_.move(*move);
-      cursorCell()->setFocusFrame(true);
+      showCursor(true);
     }
     return true;
   }
@@ -81,11 +82,7 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
     return true;
   }
   if (marks(key)) {
-    if (!key.isAutoRepeat()) {
-      tk::TPanel* cell = cursorCell();
-      window_.FieldMouseDown(cell, tk::MouseButton::Right);
-      window_.FieldKeyUp(cell, tk::MouseButton::Right, true);
-    }
+    if (!key.isAutoRepeat()) window_.FieldClick(cursorCell(), tk::MouseButton::Right);
     return true;
   }
   return false;
@@ -97,6 +94,12 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
     return true;
   }
   return moveFor(key).has_value() || marks(key);
+}
+
+void FieldKeyboard::showCursor(bool shown) {
+  tk::TPanel* cell = cursorCell();
+  cell->setFocusFrame(shown);
+  if (shown) cellFocused(cell);
 }
 
 void FieldKeyboard::letGo(bool onCell) {

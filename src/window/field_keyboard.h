@@ -18,6 +18,7 @@ class FieldKeyboard : public QObject {
  public:
   explicit FieldKeyboard(MainWindow& window);
 
+  const game::FieldCursor& cursor() const { return cursor_; }
   // A new game raises every cell: a cell Space holds down is no longer held.
   void dropHeld() { held_ = nullptr; }
 
@@ -28,6 +29,7 @@ class FieldKeyboard : public QObject {
   bool keyPress(const QKeyEvent& key);
   bool keyRelease(const QKeyEvent& key);
   void letGo(bool onCell);
+  void showCursor(bool shown);
   tk::TPanel* cursorCell() const;
 
   MainWindow& window_;

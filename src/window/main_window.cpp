@@ -82,6 +82,15 @@ void MainWindow::FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onC
   keyOnCell_ = outer;
 }
 
+void MainWindow::FieldClick(tk::TPanel* sender, tk::MouseButton button) {
+  FieldMouseDown(sender, button);
+  FieldKeyUp(sender, button, true);
+}
+
+bool MainWindow::keyboardOn(int i, int j) const {
+  return ground->hasFocus() && keyboard_->cursor().column() == i && keyboard_->cursor().row() == j;
+}
+
 void MainWindow::timerTimer() {
   input_.timerTimer();
 }

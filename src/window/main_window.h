@@ -41,6 +41,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
   // A key's release acting as the button's: on the cell unless the field lost the keyboard first.
   void FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell);
+  // A press and a release on the cell, as a key or an assistive tool gives them.
+  void FieldClick(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
   void l_linkMouseEnter();
   void l_linkMouseLeave();
@@ -51,6 +53,8 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   // The cell of column i, row j, looked up by its name.
   tk::TPanel* cell(int i, int j) const;
   const game::Game& state() const { return game_; }
+  // Whether the field has the keyboard with its cursor on this cell.
+  bool keyboardOn(int i, int j) const;
 
  private:
   // Runs once, from the constructor, when every control of the layout exists.

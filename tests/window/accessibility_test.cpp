@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
+#include <QTest>
+#include <utility>
 
+#include "game/field_input.h"
 #include "modal.h"
 #include "shown_window.h"
+#include "toolkit/label.h"
 #include "toolkit/panel.h"
 
 namespace {
@@ -78,6 +82,87 @@ TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
                      .isEmpty())
         << object;
   }
+}
+
+// The field is a table of 9 x 9 cells, each knowing its place in it.
+TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.ground);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = field->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 9);
+  EXPECT_EQ(table->columnCount(), 9);
+  EXPECT_EQ(table->cellAt(9, 0), nullptr);
+  EXPECT_EQ(table->rowDescription(6), QStringLiteral("Zeile 7"));
+  for (const auto& [i, j] : {std::pair{1, 1}, std::pair{3, 7}, std::pair{9, 1}, std::pair{9, 9}}) {
+    QAccessibleInterface* cell = table->cellAt(j - 1, i - 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->object(), window.cell(i, j));
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    QAccessibleTableCellInterface* place = cell->tableCellInterface();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->columnIndex(), i - 1);
+    EXPECT_EQ(place->rowIndex(), j - 1);
+    EXPECT_EQ(place->table(), field);
+  }
+}
+
+// The two actions of a cell change the game as clicks of the two buttons do, wherever the mouse
+// is.
+TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
+  const auto act = [&](std::pair<int, int> c, const char* name) {
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(window.cell(c.first, c.second))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QStringLiteral("aufdecken"), QStringLiteral("markieren")}));
+    actions->doAction(QString::fromLatin1(name));
+  };
+  const auto counter = [&] {
+    return window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"))->caption();
+  };
+  const auto number = find(window_input::numbered);
+  const auto [i, j] = number;
+  act(number, "markieren");
+  EXPECT_EQ(window.cell(i, j)->caption(), QStringLiteral("!"));
+  EXPECT_EQ(counter(), QStringLiteral(" 09"));
+  act(number, "aufdecken");
+  EXPECT_EQ(window.state().FieldState(i, j), game::kMarkedBomb);
+  act(number, "markieren");
+  act(number, "markieren");
+  act(number, "aufdecken");
+  EXPECT_EQ(window.state().FieldState(i, j), game::kUncovered);
+  EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.state().FieldContent(i, j)));
+
+  QString text;
+  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  act(find(window_input::bomb), "aufdecken");
+  EXPECT_EQ(text, QString::fromUtf8(game::kLossMessage));
+}
+
+// What a screen reader finds while the keyboard plays: the cursor cell as the focused one, and the
+// counter's new text.
+TEST_F(AccessibilityTest, TheKeyboardsCursorIsTheFocusedCellAndTheCounterFollows) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto focused = [&](int i, int j) {
+    return QAccessible::queryAccessibleInterface(window.cell(i, j))->state().focused;
+  };
+  EXPECT_FALSE(focused(1, 1));
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  EXPECT_TRUE(focused(1, 1));
+  QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+  EXPECT_TRUE(focused(1, 2));
+  EXPECT_FALSE(focused(1, 1));
+
+  QTest::keyClick(window.windowHandle(), Qt::Key_M);
+  auto* counter = window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name),
+            QStringLiteral("09"));
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  EXPECT_FALSE(focused(1, 2));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "window/field_accessible.h"
+
+#include "game/field_grid.h"
+#include "toolkit/panel.h"
+#include "window/main_window.h"
+
+FieldAccessible::FieldAccessible(MainWindow& window)
+    : QAccessibleWidget(window.ground, QAccessible::Table), window_(window) {
+}
+
+void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* FieldAccessible::cellAt(int row, int column) const {
+  if (!game::insideField(column + 1, row + 1)) return nullptr;
+  return QAccessible::queryAccessibleInterface(window_.cell(column + 1, row + 1));
+}
+
+QString FieldAccessible::columnDescription(int column) const {
+  return QStringLiteral("Spalte %1").arg(column + 1);
+}
+
+int FieldAccessible::columnCount() const {
+  return game::kFieldSize;
+}
+
+QString FieldAccessible::rowDescription(int row) const {
+  return QStringLiteral("Zeile %1").arg(row + 1);
+}
+
+int FieldAccessible::rowCount() const {
+  return game::kFieldSize;
+}
