@@ -8,6 +8,7 @@
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/timer.h"
 #include "window/help_text.h"
 
 namespace {
