@@ -5,6 +5,11 @@ JOBS ?= 2
 # The project's own builds stop at any warning, and compile each target in a few units (CMake's
 # unity build), which halves their time; Ninja keeps both cores busy across targets.
 OWN = -G Ninja -DQUARZFINK_WERROR=ON -DCMAKE_UNITY_BUILD=ON
+# Configures tree $(1) with the options that follow; a tree an earlier version made with another
+# generator starts afresh, since CMake cannot switch one.
+configure = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || \
+              rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; \
+            cmake -S . -B $(1) $(OWN)
 
 # The sanitizer run stops at the first error of either sanitizer and plays 400,000 random events.
 SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -20,7 +25,7 @@ run: game
 
 game:
 	scripts/install-deps game
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF $(OWN)
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) -j$(JOBS) --target quarzfink
 
 # What only running the tests needs (X servers, a window manager, the package checkers) installs
@@ -43,7 +48,7 @@ soak: sanitize-build
 
 bench:
 	scripts/install-deps bench
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(OWN)
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	bench/run-benchmarks $(BUILD)
 
@@ -53,12 +58,12 @@ package: build
 
 build:
 	scripts/install-deps test-build
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON $(OWN)
+	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 sanitize-build:
 	scripts/install-deps test-build
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON $(OWN)
+	$(call configure,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON
 	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
 format:
