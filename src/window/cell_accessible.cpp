@@ -87,14 +87,8 @@ void useCellAccessibles() {
   (void)installed;
 }
 
-void cellChanged(tk::TPanel* cell) {
+void tellAboutCell(tk::TPanel* cell, QAccessible::Event event) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(cell, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-}
-
-void cellFocused(tk::TPanel* cell) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(cell, QAccessible::Focus);
-  QAccessible::updateAccessibility(&event);
+  QAccessibleEvent told(cell, event);
+  QAccessible::updateAccessibility(&told);
 }

@@ -41,7 +41,6 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
 // Makes assistive technology see the main window's field as a table of CellAccessible cells.
 void useCellAccessibles();
 
-// Tells assistive technology that what a cell says may have changed.
-void cellChanged(tk::TPanel* cell);
-// Tells assistive technology that the keyboard's cursor is now on this cell.
-void cellFocused(tk::TPanel* cell);
+// Tells listening assistive technology of a cell's event: NameChanged when what it says may have
+// changed, Focus when the keyboard's cursor comes to it.
+void tellAboutCell(tk::TPanel* cell, QAccessible::Event event);

@@ -99,7 +99,7 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
 void FieldKeyboard::showCursor(bool shown) {
   tk::TPanel* cell = cursorCell();
   cell->setFocusFrame(shown);
-  if (shown) cellFocused(cell);
+  if (shown) tellAboutCell(cell, QAccessible::Focus);
 }
 
 void FieldKeyboard::letGo(bool onCell) {

@@ -108,7 +108,7 @@ void MainWindow::setCellRaised(int i, int j, bool raised) {
   tk::TPanel* c = cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
-  cellChanged(c);
+  tellAboutCell(c, QAccessible::NameChanged);
 }
 
 void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
@@ -116,7 +116,7 @@ void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
   c->setCaption(text);
-  cellChanged(c);
+  tellAboutCell(c, QAccessible::NameChanged);
 }
 
 void MainWindow::setCellFontColor(int i, int j, tk::TColor color) {
@@ -130,7 +130,7 @@ void MainWindow::setCellColor(int i, int j, tk::TColor color) {
   tk::TPanel* c = cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
-  cellChanged(c);
+  tellAboutCell(c, QAccessible::NameChanged);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {
