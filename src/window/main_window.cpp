@@ -13,6 +13,7 @@
 #include "window/cell_accessible.h"
 #include "window/field_cells.h"
 #include "window/field_keyboard.h"
+#include "window/field_touch.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSi
   useCellAccessibles();
   readLayout();
   keyboard_ = std::make_unique<FieldKeyboard>(*this);
+  touch_ = std::make_unique<FieldTouch>(*this);
   createShortcuts();
   FormCreate();
 }
@@ -97,6 +99,7 @@ void MainWindow::timerTimer() {
 
 void MainWindow::fb_neuClick() {
   keyboard_->dropHeld();
+  touch_->dropHeld();
   game_.fb_neuClick();
 }
 

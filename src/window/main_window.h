@@ -18,6 +18,7 @@ class TTimer;
 }  // namespace tk
 class TFlatButton;
 class FieldKeyboard;
+class FieldTouch;
 
 class MainWindow : public tk::TForm, private game::GameWindow {
  public:
@@ -39,9 +40,9 @@ class MainWindow : public tk::TForm, private game::GameWindow {
 
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
-  // A key's release acting as the button's: on the cell unless the field lost the keyboard first.
+  // A key's or a finger's release acting as the button's, on the cell or off it as the caller saw.
   void FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell);
-  // A press and a release on the cell, as a key or an assistive tool gives them.
+  // A press and a release on the cell, as a key, a finger or an assistive tool gives them.
   void FieldClick(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
   void l_linkMouseEnter();
@@ -80,6 +81,7 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   std::mt19937 random_;
   // Gone before the window's controls, whose last focus changes it must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
-  // Set while a key's release stands in for the pointer's position.
+  std::unique_ptr<FieldTouch> touch_;
+  // Set while a key's or a finger's release stands in for the pointer's position.
   std::optional<bool> keyOnCell_;
 };

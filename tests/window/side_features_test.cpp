@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 
@@ -9,19 +8,10 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "url_catcher.h"
 #include "window/help_text.h"
 
 namespace {
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> urls;
-
- public slots:
-  void open(const QUrl& url) { urls << url; }
-};
 
 class SideFeaturesTest : public ShownWindowTest {
  protected:
@@ -129,25 +119,21 @@ TEST_F(SideFeaturesTest, LinkIsDrawnBlueAndUnderlinedUnderThePointer) {
 }
 
 TEST_F(SideFeaturesTest, ADoubleClickOnTheLinkOpensTheAddressOnce) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+  UrlCatcher catcher(QStringLiteral("https"));
   QTest::mouseMove(window.windowHandle(), at(5, 5));
   QTest::mouseMove(window.windowHandle(), onLink());
   QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_EQ(catcher.urls.size(), 2) << "a double click and then a single click";
 }
 
 TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+  UrlCatcher catcher(QStringLiteral("https"));
   startTheClockOnANumber();
 
   QTest::mouseMove(window.windowHandle(), at(5, 5));
   QTest::mouseMove(window.windowHandle(), onLink());
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, onLink());
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://quarzfinken.de")));
@@ -156,5 +142,3 @@ TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn
 }
 
 }  // namespace
-
-#include "side_features_test.moc"
