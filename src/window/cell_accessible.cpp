@@ -88,7 +88,6 @@ void useCellAccessibles() {
 }
 
 void tellAboutCell(tk::TPanel* cell, QAccessible::Event event) {
-  if (!QAccessible::isActive()) return;
   QAccessibleEvent told(cell, event);
   QAccessible::updateAccessibility(&told);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QTest>
 #include <utility>
+#include <vector>
 
 #include "game/field_input.h"
 #include "modal.h"
@@ -10,6 +14,40 @@
 #include "toolkit/panel.h"
 
 namespace {
+
+// While it lives, a screen reader listens: the platform's accessibility is on, and the events the
+// window tells it are kept in order.
+class Listener {
+ public:
+  Listener() : before_(QAccessible::installUpdateHandler(keep)) {
+    told().clear();
+    platform()->setActive(true);
+  }
+  ~Listener() {
+    platform()->setActive(false);
+    QAccessible::installUpdateHandler(before_);
+  }
+
+  std::vector<QAccessible::Event> toldOf(QObject* object) const {
+    std::vector<QAccessible::Event> events;
+    for (const auto& [of, event] : told()) {
+      if (of == object) events.push_back(event);
+    }
+    return events;
+  }
+
+ private:
+  static std::vector<std::pair<QObject*, QAccessible::Event>>& told() {
+    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
+    return events;
+  }
+  static void keep(QAccessibleEvent* event) { told().emplace_back(event->object(), event->type()); }
+  static QPlatformAccessibility* platform() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+  }
+
+  QAccessible::UpdateHandler before_;
+};
 
 QString accessible(QWidget* widget, QAccessible::Text what) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -163,6 +201,28 @@ TEST_F(AccessibilityTest, TheKeyboardsCursorIsTheFocusedCellAndTheCounterFollows
             QStringLiteral("09"));
   QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
   EXPECT_FALSE(focused(1, 2));
+}
+
+// Each step of the keyboard's cursor tells a screen reader which cell has the focus now; a mark
+// tells it that the cell's name and the counter's changed.
+TEST_F(AccessibilityTest, TheCursorsStepsAndTheMarksAreTold) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  using Events = std::vector<QAccessible::Event>;
+  auto* counter = window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"));
+  const Listener reader;
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
+  QTest::keyClick(window.windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(reader.toldOf(window.cell(2, 1)), Events{QAccessible::Focus});
+  EXPECT_EQ(reader.toldOf(counter), Events{});
+  QTest::keyClick(window.windowHandle(), Qt::Key_M);
+  EXPECT_EQ(reader.toldOf(window.cell(2, 1)),
+            (Events{QAccessible::Focus, QAccessible::NameChanged}));
+  EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
+  EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
+  EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
 }
 
 }  // namespace
