@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QList>
 #include <QWidget>
 #include <algorithm>
@@ -72,6 +73,16 @@ std::optional<QPointF> queryPointer(const QWidget* window) {
   if (!reply) return std::nullopt;
   const qreal ratio = window->devicePixelRatioF();
   return QPointF(reply->win_x / ratio, reply->win_y / ratio);
+}
+
+bool keyStillDown(const QKeyEvent& key) {
+  xcb_connection_t* connection = applicationConnection();
+  // Under X the native scan code is the key's X keycode, 8 to 255.
+  const quint32 keycode = key.nativeScanCode();
+  if (connection == nullptr || keycode == 0 || keycode > 255) return false;
+  const Reply<xcb_query_keymap_reply_t> keymap(
+      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+  return keymap && (keymap->keys[keycode / 8] & (1u << (keycode % 8))) != 0;
 }
 
 void askForCloseBoxOnly(const QWidget* window) {

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 // What the game asks of the X server directly, where Qt offers no way. Each does nothing, or
@@ -21,6 +22,10 @@ std::optional<X11Screen> probeX11Screen();
 
 // Where the pointer is at this moment, in the window's own (unscaled) pixels.
 std::optional<QPointF> queryPointer(const QWidget* window);
+
+// Whether the key of this event is down at the X server at this moment. X repeats a held key as
+// pairs of release and press, and Qt does not always tell such a release from the last one.
+bool keyStillDown(const QKeyEvent& key);
 
 // Asks the window manager for a frame with a caption and a close box only: no resizing, no
 // minimising or maximising, and no resize handles.

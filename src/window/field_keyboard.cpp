@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <optional>
+#include <utility>
 
 #include "toolkit/panel.h"
+#include "toolkit/x11.h"
 #include "window/cell_accessible.h"
 #include "window/main_window.h"
 
@@ -35,6 +37,11 @@ bool marks(const QKeyEvent& key) {
   return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
 }
 
+// A release that the key's auto-repeat sent, whether or not Qt could tell.
+bool repeated(const QKeyEvent& release) {
+  return release.isAutoRepeat() || tk::keyStillDown(release);
+}
+
 }  // namespace
 
 FieldKeyboard::FieldKeyboard(MainWindow& window) : window_(window) {
@@ -52,6 +59,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       showCursor(false);
+      markKeyDown_ = false;
       // The key's release will not come here: the cell goes back up as after a drag off it.
       letGo(false);
       return false;
@@ -82,7 +90,9 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
     return true;
   }
   if (marks(key)) {
-    if (!key.isAutoRepeat()) window_.FieldClick(cursorCell(), tk::MouseButton::Right);
+    if (!std::exchange(markKeyDown_, true)) {
+      window_.FieldClick(cursorCell(), tk::MouseButton::Right);
+    }
     return true;
   }
   return false;
@@ -90,10 +100,14 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
 
 bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Space) {
-    if (!key.isAutoRepeat()) letGo(true);
+    if (!repeated(key)) letGo(true);
     return true;
   }
-  return moveFor(key).has_value() || marks(key);
+  if (marks(key)) {
+    if (!repeated(key)) markKeyDown_ = false;
+    return true;
+  }
+  return moveFor(key).has_value();
 }
 
 void FieldKeyboard::showCursor(bool shown) {

@@ -35,4 +35,6 @@ class FieldKeyboard : public QObject {
   MainWindow& window_;
   game::FieldCursor cursor_;
   tk::TPanel* held_ = nullptr;
+  // Between a mark key's press and its release, which its repeated presses must not step again.
+  bool markKeyDown_ = false;
 };
