@@ -59,8 +59,8 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       showCursor(false);
+      // The keys' releases will not come here: a held cell goes back up as after a drag off it.
       markKeyDown_ = false;
-      // The key's release will not come here: the cell goes back up as after a drag off it.
       letGo(false);
       return false;
     case QEvent::KeyPress:
