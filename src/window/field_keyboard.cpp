@@ -120,5 +120,5 @@ void FieldKeyboard::letGo(bool onCell) {
   if (held_ == nullptr) return;
   tk::TPanel* cell = held_;
   held_ = nullptr;
-  window_.FieldKeyUp(cell, tk::MouseButton::Left, onCell);
+  window_.FieldRelease(cell, tk::MouseButton::Left, onCell);
 }

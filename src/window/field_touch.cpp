@@ -77,13 +77,13 @@ void FieldTouch::apply(tk::TPanel* cell, Effect effect) {
       window_.FieldMouseDown(cell, tk::MouseButton::Left);
       return;
     case Effect::Release:
-      window_.FieldKeyUp(cell, tk::MouseButton::Left, true);
+      window_.FieldRelease(cell, tk::MouseButton::Left, true);
       return;
     case Effect::LetGo:
-      window_.FieldKeyUp(cell, tk::MouseButton::Left, false);
+      window_.FieldRelease(cell, tk::MouseButton::Left, false);
       return;
     case Effect::Mark:
-      window_.FieldKeyUp(cell, tk::MouseButton::Left, false);
+      window_.FieldRelease(cell, tk::MouseButton::Left, false);
       window_.FieldClick(cell, tk::MouseButton::Right);
       return;
   }

@@ -18,8 +18,6 @@ class TPanel;
 // clicks, which Qt makes of the touches that nothing takes.
 class FieldTouch : public QObject {
  public:
-  static constexpr std::chrono::milliseconds kLongPress{500};
-
   explicit FieldTouch(MainWindow& window);
 
   // A new game raises every cell: the finger's cell is no longer pressed.
@@ -29,6 +27,8 @@ class FieldTouch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr std::chrono::milliseconds kLongPress{500};
+
   void follow(const QEventPoint& point);
   void end(game::CellTouch::Effect effect);
   void apply(tk::TPanel* cell, game::CellTouch::Effect effect);

@@ -78,15 +78,15 @@ void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
   input_.FieldMouseUp(i, j, button);
 }
 
-void MainWindow::FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell) {
-  const std::optional<bool> outer = std::exchange(keyOnCell_, onCell);
+void MainWindow::FieldRelease(tk::TPanel* sender, tk::MouseButton button, bool onCell) {
+  const std::optional<bool> outer = std::exchange(releaseOnCell_, onCell);
   FieldMouseUp(sender, button);
-  keyOnCell_ = outer;
+  releaseOnCell_ = outer;
 }
 
 void MainWindow::FieldClick(tk::TPanel* sender, tk::MouseButton button) {
   FieldMouseDown(sender, button);
-  FieldKeyUp(sender, button, true);
+  FieldRelease(sender, button, true);
 }
 
 bool MainWindow::keyboardOn(int i, int j) const {
@@ -153,7 +153,7 @@ std::string MainWindow::timeCaption() const {
 }
 
 bool MainWindow::pointerOnCell(int i, int j) const {
-  if (keyOnCell_) return *keyOnCell_;
+  if (releaseOnCell_) return *releaseOnCell_;
   const tk::TPanel* c = cell(i, j);
   const QPoint pointer = ground->mapFrom(this, pointerPos());
   return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),

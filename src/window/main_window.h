@@ -41,7 +41,7 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
   // A key's or a finger's release acting as the button's, on the cell or off it as the caller saw.
-  void FieldKeyUp(tk::TPanel* sender, tk::MouseButton button, bool onCell);
+  void FieldRelease(tk::TPanel* sender, tk::MouseButton button, bool onCell);
   // A press and a release on the cell, as a key, a finger or an assistive tool gives them.
   void FieldClick(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
@@ -83,5 +83,5 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;
   // Set while a key's or a finger's release stands in for the pointer's position.
-  std::optional<bool> keyOnCell_;
+  std::optional<bool> releaseOnCell_;
 };
