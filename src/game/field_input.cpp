@@ -3,26 +3,93 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/formats.h"
 
 namespace game {
+namespace {
+
+// Covered, "!", "?", covered again.
+int nextMark(int state) {
+  return (state + 1) % 3;
+}
+
+}  // namespace
 
 using tk::MouseButton;
 
 void FieldInput::FieldMouseDown(int i, int j, MouseButton button) {
-  if (!game_.GameRunning) return;
   if (button == MouseButton::Left) {
-    if (game_.FieldState(i, j) != kMarkedBomb) window_.setCellRaised(i, j, false);
+    press(Presser::Mouse, i, j);
+  } else {
+    stepMark(i, j);
+  }
+}
+
+void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
+  if (!game_.GameRunning || button == MouseButton::Right) return;
+  if (button == MouseButton::Left) {
+    // The left release comes to the cell its press captured, if that press has not ended.
+    const std::optional<HeldPress>& held = game_.heldPress;
+    if (held && held->by == Presser::Mouse && held->i == i && held->j == j) {
+      release(Presser::Mouse, window_.pointerOnCell(i, j));
+    }
     return;
   }
-  stepMark(i, j);
+  // The middle button holds nothing: its release acts on whatever cell it comes to.
+  releaseOn(i, j, window_.pointerOnCell(i, j));
+}
+
+void FieldInput::press(Presser by, int i, int j) {
+  if (!game_.GameRunning) return;
+  // One press at a time: the one before can no longer be released.
+  const std::optional<HeldPress> before = std::exchange(game_.heldPress, HeldPress{by, i, j});
+  if (before) raiseUnlessHeld(before->i, before->j);
+  if (game_.FieldState(i, j) != kMarkedBomb) window_.setCellRaised(i, j, false);
+}
+
+void FieldInput::release(Presser by, bool onCell) {
+  if (!game_.heldPress || game_.heldPress->by != by) return;
+  const HeldPress released = *std::exchange(game_.heldPress, std::nullopt);
+  releaseOn(released.i, released.j, onCell);
+}
+
+void FieldInput::letGo(Presser by) {
+  if (game_.heldPress && game_.heldPress->by == by) letGo();
+}
+
+void FieldInput::letGo() {
+  if (const std::optional<HeldPress> ended = std::exchange(game_.heldPress, std::nullopt)) {
+    raiseUnlessHeld(ended->i, ended->j);
+  }
+}
+
+bool FieldInput::held(int i, int j) const {
+  return game_.heldPress && game_.heldPress->i == i && game_.heldPress->j == j;
+}
+
+void FieldInput::releaseOn(int i, int j, bool onCell) {
+  const int state = game_.FieldState(i, j);
+  if (state != kMarkedBomb && onCell) {
+    uncover(i, j);
+  } else {
+    raiseUnlessHeld(i, j);
+  }
+}
+
+void FieldInput::raiseUnlessHeld(int i, int j) {
+  const int state = game_.FieldState(i, j);
+  if ((state == kCovered || state == kMarkedUnsure) && !held(i, j)) {
+    window_.setCellRaised(i, j, true);
+  }
 }
 
 void FieldInput::stepMark(int i, int j) {
+  if (!game_.GameRunning) return;
   int& state = game_.FieldState(i, j);
   if (state == kUncovered) return;
-  state = (state + 1) % 3;
+  state = nextMark(state);
   const char* caption = "";
   if (state == kMarkedBomb) {
     caption = "!";
@@ -33,18 +100,10 @@ void FieldInput::stepMark(int i, int j) {
   }
   window_.setCellCaption(i, j, caption);
   window_.setCellFontColor(i, j, tk::colors::black);
+  // A held cell stays down through its marks, but for a "!", which never sinks.
+  if (held(i, j) && state != kCovered) window_.setCellRaised(i, j, state == kMarkedBomb);
   window_.setBombCountCaption(counterText(game_.BombsLeft));
   if (game_.BombsLeft == 0) game_.CheckWin();
-}
-
-void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
-  if (!game_.GameRunning || button == MouseButton::Right) return;
-  const int state = game_.FieldState(i, j);
-  if (state != kMarkedBomb && window_.pointerOnCell(i, j)) {
-    uncover(i, j);
-  } else if (state == kCovered || state == kMarkedUnsure) {
-    window_.setCellRaised(i, j, true);
-  }
 }
 
 void FieldInput::uncover(int i, int j) {
@@ -58,6 +117,8 @@ void FieldInput::uncover(int i, int j) {
     game_.StartReveal(i, j);
     window_.setCellCaption(i, j, "");
   } else if (content == kBomb) {
+    // The lost game ends every press; a cell held elsewhere comes up before the bombs show.
+    letGo();
     // In the window text colour: the colour the cell last had could be the red it now turns.
     window_.setCellFontColor(i, j, tk::colors::windowText);
     window_.setCellCaption(i, j, "X");

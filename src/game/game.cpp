@@ -10,6 +10,7 @@ void Game::fb_neuClick() {
   BombsLeft = kBombCount;
   GameRunning = true;
   ClockStarted = false;
+  heldPress.reset();
   window_.setTimerEnabled(false);
   // A fixed text with one blank; the counter format would give two.
   window_.setBombCountCaption(" 10");
@@ -107,6 +108,8 @@ void Game::CheckWin() {
   if (markedBombs != kBombCount || uncovered != kSafeCellCount) return;
   window_.setTimerEnabled(false);
   GameRunning = false;
+  // A won field has no covered cell left to raise.
+  heldPress.reset();
   window_.showBox(kWinMessage);
 }
 

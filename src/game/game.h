@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "common/color.h"
 #include "game/field_grid.h"
 #include "game/game_window.h"
+#include "game/held_press.h"
 
 namespace game {
 
@@ -50,6 +52,8 @@ class Game {
   bool GameRunning = false;
   bool ClockStarted = false;
   int BombsLeft = 0;
+  // The press that holds a cell down in this game, if any; a new game and a win end it.
+  std::optional<HeldPress> heldPress;
 
  private:
   void uncoverInFill(int i, int j);

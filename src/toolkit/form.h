@@ -22,6 +22,7 @@ class TForm : public QWidget {
   // The components the window owns, found by the name they had when it took them.
   void ownComponent(QObject* component);
   QObject* findComponent(const QString& name) const { return components_.value(name); }
+  MouseRouter* mouseRouter() const { return router_; }
 
   // The window pixel under the pointer at this moment (on X11, asked of the server; elsewhere,
   // where the window's last mouse event left it).

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "common/mouse.h"
@@ -29,9 +30,16 @@ std::optional<MouseButton> toMouseButton(Qt::MouseButton button) {
 MouseRouter::MouseRouter(QWidget* window) : QObject(window), window_(window) {
 }
 
+void MouseRouter::endCapture() {
+  if (capture_.isNull()) return;
+  capture_ = nullptr;
+  emit captureLost();
+}
+
 bool MouseRouter::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::WindowBlocked) {
-    capture_ = nullptr;
+  const bool outOfSight = event->type() == QEvent::Expose && !window_->windowHandle()->isExposed();
+  if (event->type() == QEvent::WindowBlocked || outOfSight) {
+    endCapture();
     return false;
   }
   // The window reports the second press of a double click both as a press and as a double
@@ -43,14 +51,16 @@ bool MouseRouter::eventFilter(QObject*, QEvent* event) {
   auto* mouse = static_cast<QMouseEvent*>(event);
   lastPosition_ = mouse->position();
   const std::optional<MouseButton> button = toMouseButton(mouse->button());
-  if (!button) return false;
-
   const bool leftRelease = !press && button == MouseButton::Left;
-  if (!(mouse->buttons() & Qt::LeftButton) && !leftRelease) capture_ = nullptr;
+  if (!(mouse->buttons() & Qt::LeftButton) && !leftRelease) endCapture();
+  if (!button) return false;
 
   QWidget* under = window_->childAt(windowPixel(lastPosition_));
   if (under == nullptr) under = window_;
-  if (button == MouseButton::Left && press) capture_ = under;
+  if (button == MouseButton::Left && press) {
+    endCapture();
+    capture_ = under;
+  }
   QWidget* target = capture_ ? capture_.data() : under;
   if (leftRelease) capture_ = nullptr;
 

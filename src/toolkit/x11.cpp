@@ -1,10 +1,13 @@
 #include "toolkit/x11.h"
 
 #include <xcb/xcb.h>
+// A C header with a member named explicit, a word C++ keeps for itself.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QList>
 #include <QWidget>
 #include <algorithm>
@@ -75,14 +78,16 @@ std::optional<QPointF> queryPointer(const QWidget* window) {
   return QPointF(reply->win_x / ratio, reply->win_y / ratio);
 }
 
-bool keyStillDown(const QKeyEvent& key) {
+void askForDetectableAutoRepeat() {
   xcb_connection_t* connection = applicationConnection();
-  // Under X the native scan code is the key's X keycode, 8 to 255.
-  const quint32 keycode = key.nativeScanCode();
-  if (connection == nullptr || keycode == 0 || keycode > 255) return false;
-  const Reply<xcb_query_keymap_reply_t> keymap(
-      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
-  return keymap && (keymap->keys[keycode / 8] & (1u << (keycode % 8))) != 0;
+  if (connection == nullptr) return;
+  // Qt has set the connection up for XKB already; the flag is this client's alone.
+  constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+  std::free(
+      xcb_xkb_per_client_flags_reply(connection,
+                                     xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
+                                                              kDetectable, kDetectable, 0, 0, 0),
+                                     nullptr));
 }
 
 void askForCloseBoxOnly(const QWidget* window) {

@@ -4,7 +4,6 @@
 #include <QSize>
 #include <optional>
 
-class QKeyEvent;
 class QWidget;
 
 // What the game asks of the X server directly, where Qt offers no way. Each does nothing, or
@@ -23,9 +22,10 @@ std::optional<X11Screen> probeX11Screen();
 // Where the pointer is at this moment, in the window's own (unscaled) pixels.
 std::optional<QPointF> queryPointer(const QWidget* window);
 
-// Whether the key of this event is down at the X server at this moment. X repeats a held key as
-// pairs of release and press, and Qt does not always tell such a release from the last one.
-bool keyStillDown(const QKeyEvent& key);
+// Asks the X server to repeat a held key as presses alone, without the releases between them that
+// Qt cannot always tell from the key's real release. Where it agrees, every key release that
+// arrives is real, however late the program reads it.
+void askForDetectableAutoRepeat();
 
 // Asks the window manager for a frame with a caption and a close box only: no resizing, no
 // minimising or maximising, and no resize handles.

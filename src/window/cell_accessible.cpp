@@ -1,10 +1,11 @@
 #include "window/cell_accessible.h"
 
+#include "game/game.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
 #include "window/field_accessible.h"
+#include "window/field_actions.h"
 #include "window/field_cells.h"
-#include "window/main_window.h"
 
 namespace {
 
@@ -13,19 +14,19 @@ const QString kMark = QStringLiteral("markieren");
 
 QAccessibleInterface* fieldFactory(const QString&, QObject* object) {
   auto* panel = qobject_cast<tk::TPanel*>(object);
-  auto* window = panel != nullptr ? dynamic_cast<MainWindow*>(panel->window()) : nullptr;
-  if (window == nullptr) return nullptr;
-  if (panel == window->ground) return new FieldAccessible(*window);
+  auto* field = panel != nullptr ? dynamic_cast<FieldActions*>(panel->window()) : nullptr;
+  if (field == nullptr) return nullptr;
+  if (panel == field->field()) return new FieldAccessible(*field);
   int i = 0, j = 0;
   ParseFieldName(panel->objectName(), i, j);
-  if (window->cell(i, j) != panel) return nullptr;
-  return new CellAccessible(panel, *window, i, j);
+  if (field->cell(i, j) != panel) return nullptr;
+  return new CellAccessible(panel, *field, i, j);
 }
 
 }  // namespace
 
-CellAccessible::CellAccessible(tk::TPanel* cell, MainWindow& window, int column, int row)
-    : QAccessibleWidget(cell, QAccessible::Cell), window_(window), column_(column), row_(row) {
+CellAccessible::CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row)
+    : QAccessibleWidget(cell, QAccessible::Cell), field_(field), column_(column), row_(row) {
 }
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -36,9 +37,7 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString CellAccessible::text(QAccessible::Text t) const {
-  const auto* cell = static_cast<const tk::TPanel*>(widget());
-  const CellDescription said =
-      describeCell(column_, row_, window_.state().FieldState(column_, row_), *cell);
+  const CellDescription said = describeCell(field_.state(), column_, row_);
   switch (t) {
     case QAccessible::Name:
       return said.name;
@@ -52,7 +51,7 @@ QString CellAccessible::text(QAccessible::Text t) const {
 QAccessible::State CellAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
   s.focusable = true;
-  s.focused = window_.keyboardOn(column_, row_);
+  s.focused = field_.keyboardOn(column_, row_);
   return s;
 }
 
@@ -67,9 +66,11 @@ QString CellAccessible::localizedActionDescription(const QString& name) const {
 }
 
 void CellAccessible::doAction(const QString& name) {
-  auto* cell = static_cast<tk::TPanel*>(widget());
-  if (name == kUncover) window_.FieldClick(cell, tk::MouseButton::Left);
-  if (name == kMark) window_.FieldClick(cell, tk::MouseButton::Right);
+  if (name == kUncover) {
+    field_.press(game::Presser::Assistive, column_, row_);
+    field_.release(game::Presser::Assistive, true);
+  }
+  if (name == kMark) field_.stepMark(column_, row_);
 }
 
 QStringList CellAccessible::keyBindingsForAction(const QString& name) const {
@@ -79,7 +80,7 @@ QStringList CellAccessible::keyBindingsForAction(const QString& name) const {
 }
 
 QAccessibleInterface* CellAccessible::table() const {
-  return QAccessible::queryAccessibleInterface(window_.ground);
+  return QAccessible::queryAccessibleInterface(field_.field());
 }
 
 void useCellAccessibles() {

@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-class MainWindow;
+class FieldActions;
 namespace tk {
 class TPanel;
 }
@@ -12,7 +12,7 @@ class TPanel;
 // is right however a move ordered its changes.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(tk::TPanel* cell, MainWindow& window, int column, int row);
+  CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
@@ -33,12 +33,12 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
   QAccessibleInterface* table() const override;
 
  private:
-  MainWindow& window_;
+  FieldActions& field_;
   int column_;
   int row_;
 };
 
-// Makes assistive technology see the main window's field as a table of CellAccessible cells.
+// Makes assistive technology see a window's field as a table of CellAccessible cells.
 void useCellAccessibles();
 
 // Tells listening assistive technology of a cell's event: NameChanged when what it says may have

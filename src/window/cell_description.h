@@ -2,15 +2,14 @@
 
 #include <QString>
 
-namespace tk {
-class TPanel;
+namespace game {
+class Game;
 }
 
-// What a screen reader says of a cell, in German, from the cell's state in the game and what it
-// shows.
+// What a screen reader says of a cell, in German, worked out from the game alone.
 struct CellDescription {
   QString name;         // "Feld 3, 7: verdeckt"
   QString description;  // what it means for the next move
 };
 
-CellDescription describeCell(int column, int row, int fieldState, const tk::TPanel& cell);
+CellDescription describeCell(const game::Game& game, int column, int row);

@@ -2,10 +2,10 @@
 
 #include "game/field_grid.h"
 #include "toolkit/panel.h"
-#include "window/main_window.h"
+#include "window/field_actions.h"
 
-FieldAccessible::FieldAccessible(MainWindow& window)
-    : QAccessibleWidget(window.ground, QAccessible::Table), window_(window) {
+FieldAccessible::FieldAccessible(FieldActions& field)
+    : QAccessibleWidget(field.field(), QAccessible::Table), field_(field) {
 }
 
 void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -15,7 +15,7 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessibleInterface* FieldAccessible::cellAt(int row, int column) const {
   if (!game::insideField(column + 1, row + 1)) return nullptr;
-  return QAccessible::queryAccessibleInterface(window_.cell(column + 1, row + 1));
+  return QAccessible::queryAccessibleInterface(field_.cell(column + 1, row + 1));
 }
 
 QString FieldAccessible::columnDescription(int column) const {

@@ -2,13 +2,13 @@
 
 #include <QAccessibleWidget>
 
-class MainWindow;
+class FieldActions;
 
 // The field as assistive technology sees it: a table of 9 rows and 9 columns of cells, none of
 // them selectable.
 class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit FieldAccessible(MainWindow& window);
+  explicit FieldAccessible(FieldActions& field);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -34,5 +34,5 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  MainWindow& window_;
+  FieldActions& field_;
 };

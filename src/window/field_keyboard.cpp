@@ -4,14 +4,16 @@
 #include <optional>
 #include <utility>
 
+#include "game/game.h"
 #include "toolkit/panel.h"
 #include "toolkit/x11.h"
 #include "window/cell_accessible.h"
-#include "window/main_window.h"
+#include "window/field_actions.h"
 
 namespace {
 
 using game::CursorMove;
+using game::Presser;
 
 std::optional<CursorMove> moveFor(const QKeyEvent& key) {
   const bool control = key.modifiers().testFlag(Qt::ControlModifier);
@@ -37,19 +39,12 @@ bool marks(const QKeyEvent& key) {
   return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
 }
 
-// A release that the key's auto-repeat sent, whether or not Qt could tell.
-bool repeated(const QKeyEvent& release) {
-  return release.isAutoRepeat() || tk::keyStillDown(release);
-}
-
 }  // namespace
 
-FieldKeyboard::FieldKeyboard(MainWindow& window) : window_(window) {
-  window_.ground->installEventFilter(this);
-}
-
-tk::TPanel* FieldKeyboard::cursorCell() const {
-  return window_.cell(cursor_.column(), cursor_.row());
+FieldKeyboard::FieldKeyboard(FieldActions& field) : field_(field) {
+  // A held key then repeats as presses alone, so every release is the key's real one.
+  tk::askForDetectableAutoRepeat();
+  field_.field()->installEventFilter(this);
 }
 
 bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
@@ -59,9 +54,9 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       return false;
     case QEvent::FocusOut:
       showCursor(false);
-      // The keys' releases will not come here: a held cell goes back up as after a drag off it.
-      markKeyDown_ = false;
-      letGo(false);
+      // The keys' releases will not come here: a held cell goes back up.
+      spaceDown_ = markKeyDown_ = false;
+      field_.letGo(Presser::Keyboard);
       return false;
     case QEvent::KeyPress:
       return keyPress(*static_cast<QKeyEvent*>(event));
@@ -75,7 +70,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
-    if (held_ == nullptr) {
+    if (!spaceHolds()) {
       showCursor(false);
       cursor_.move(*move);
       showCursor(true);
@@ -83,42 +78,39 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
     return true;
   }
   if (key.key() == Qt::Key_Space) {
-    if (!key.isAutoRepeat() && held_ == nullptr) {
-      held_ = cursorCell();
-      window_.FieldMouseDown(held_, tk::MouseButton::Left);
+    if (!std::exchange(spaceDown_, true)) {
+      field_.press(Presser::Keyboard, cursor_.column(), cursor_.row());
     }
     return true;
   }
   if (marks(key)) {
-    if (!std::exchange(markKeyDown_, true)) {
-      window_.FieldClick(cursorCell(), tk::MouseButton::Right);
-    }
+    if (!std::exchange(markKeyDown_, true)) field_.stepMark(cursor_.column(), cursor_.row());
     return true;
   }
   return false;
 }
 
 bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
+  // Where the window system repeats a held key as releases and presses, it flags them.
+  const bool real = !key.isAutoRepeat();
   if (key.key() == Qt::Key_Space) {
-    if (!repeated(key)) letGo(true);
+    if (real && std::exchange(spaceDown_, false)) field_.release(Presser::Keyboard, true);
     return true;
   }
   if (marks(key)) {
-    if (!repeated(key)) markKeyDown_ = false;
+    if (real) markKeyDown_ = false;
     return true;
   }
   return moveFor(key).has_value();
 }
 
-void FieldKeyboard::showCursor(bool shown) {
-  tk::TPanel* cell = cursorCell();
-  cell->setFocusFrame(shown);
-  if (shown) tellAboutCell(cell, QAccessible::Focus);
+bool FieldKeyboard::spaceHolds() const {
+  const std::optional<game::HeldPress>& held = field_.state().heldPress;
+  return held && held->by == Presser::Keyboard;
 }
 
-void FieldKeyboard::letGo(bool onCell) {
-  if (held_ == nullptr) return;
-  tk::TPanel* cell = held_;
-  held_ = nullptr;
-  window_.FieldRelease(cell, tk::MouseButton::Left, onCell);
+void FieldKeyboard::showCursor(bool shown) {
+  tk::TPanel* cell = field_.cell(cursor_.column(), cursor_.row());
+  cell->setFocusFrame(shown);
+  if (shown) tellAboutCell(cell, QAccessible::Focus);
 }

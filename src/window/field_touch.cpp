@@ -1,27 +1,24 @@
 #include "window/field_touch.h"
 
 #include <QTouchEvent>
-#include <utility>
 
+#include "game/game.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
-#include "window/main_window.h"
+#include "window/field_actions.h"
+#include "window/field_cells.h"
 
 using Effect = game::CellTouch::Effect;
+using game::Presser;
 
-FieldTouch::FieldTouch(MainWindow& window) : window_(window) {
-  window_.ground->setAttribute(Qt::WA_AcceptTouchEvents);
-  window_.ground->installEventFilter(this);
-  window_.installEventFilter(this);
+FieldTouch::FieldTouch(FieldActions& field) : field_(field) {
+  field_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
+  field_.field()->installEventFilter(this);
   longPress_.setSingleShot(true);
   longPress_.setInterval(kLongPress);
-  connect(&longPress_, &QTimer::timeout, this, [this] { apply(held_, touch_.heldLong()); });
-}
-
-void FieldTouch::dropHeld() {
-  longPress_.stop();
-  touch_ = {};
-  held_ = nullptr;
+  connect(&longPress_, &QTimer::timeout, this, [this] {
+    if (touched_) apply(*touched_, touch_.heldLong());
+  });
 }
 
 bool FieldTouch::eventFilter(QObject*, QEvent* event) {
@@ -36,62 +33,64 @@ bool FieldTouch::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchCancel:
       end(touch_.cancelled());
       return true;
-    case QEvent::WindowBlocked:
-      // A box takes the window's input: the finger's lift will not come here.
-      end(touch_.cancelled());
-      return false;
     default:
       return false;
   }
 }
 
 void FieldTouch::follow(const QEventPoint& point) {
-  if (held_ == nullptr) {
+  if (!touched_) {
     if (point.state() != QEventPoint::Pressed) return;
-    held_ = cellAt(point);
-    if (held_ == nullptr) return;
+    touched_ = cellAt(point);
+    if (!touched_) return;
     finger_ = point.id();
     longPress_.start();
-    apply(held_, touch_.down());
+    apply(*touched_, touch_.down());
     return;
   }
   if (point.id() != finger_) return;
   if (point.state() == QEventPoint::Released) {
     end(touch_.lifted());
-  } else if (cellAt(point) != held_) {
+  } else if (cellAt(point) != touched_) {
     longPress_.stop();
-    apply(held_, touch_.movedOff());
+    apply(*touched_, touch_.movedOff());
   }
 }
 
 void FieldTouch::end(Effect effect) {
   longPress_.stop();
-  apply(std::exchange(held_, nullptr), effect);
+  if (const std::optional<Cell> cell = std::exchange(touched_, std::nullopt)) apply(*cell, effect);
 }
 
-void FieldTouch::apply(tk::TPanel* cell, Effect effect) {
+void FieldTouch::apply(Cell cell, Effect effect) {
+  const auto [i, j] = cell;
   switch (effect) {
     case Effect::None:
       return;
     case Effect::Press:
-      window_.FieldMouseDown(cell, tk::MouseButton::Left);
+      field_.press(Presser::Finger, i, j);
       return;
     case Effect::Release:
-      window_.FieldRelease(cell, tk::MouseButton::Left, true);
+      field_.release(Presser::Finger, true);
       return;
     case Effect::LetGo:
-      window_.FieldRelease(cell, tk::MouseButton::Left, false);
+      field_.release(Presser::Finger, false);
       return;
-    case Effect::Mark:
-      window_.FieldRelease(cell, tk::MouseButton::Left, false);
-      window_.FieldClick(cell, tk::MouseButton::Right);
+    case Effect::Mark: {
+      // Only while the finger's press still holds the cell: a box or a new game may have ended it.
+      const std::optional<game::HeldPress>& held = field_.state().heldPress;
+      if (!held || held->by != Presser::Finger) return;
+      field_.letGo(Presser::Finger);
+      field_.stepMark(i, j);
       return;
+    }
   }
 }
 
-tk::TPanel* FieldTouch::cellAt(const QEventPoint& point) const {
-  QWidget* under = window_.ground->childAt(tk::windowPixel(point.position()));
-  return under != nullptr && under->parentWidget() == window_.ground
-             ? static_cast<tk::TPanel*>(under)
-             : nullptr;
+std::optional<FieldTouch::Cell> FieldTouch::cellAt(const QEventPoint& point) const {
+  const QWidget* under = field_.field()->childAt(tk::windowPixel(point.position()));
+  if (under == nullptr || under->parentWidget() != field_.field()) return std::nullopt;
+  Cell cell;
+  ParseFieldName(under->objectName(), cell.first, cell.second);
+  return cell;
 }

@@ -2,12 +2,12 @@
 
 #include <QShortcut>
 #include <chrono>
-#include <utility>
 
 #include "controls/flat_button.h"
 #include "toolkit/application.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
+#include "toolkit/mouse_router.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/cell_accessible.h"
@@ -28,6 +28,8 @@ MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSi
   readLayout();
   keyboard_ = std::make_unique<FieldKeyboard>(*this);
   touch_ = std::make_unique<FieldTouch>(*this);
+  connect(mouseRouter(), &tk::MouseRouter::captureLost, this,
+          [this] { input_.letGo(game::Presser::Mouse); });
   createShortcuts();
   FormCreate();
 }
@@ -78,15 +80,26 @@ void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
   input_.FieldMouseUp(i, j, button);
 }
 
-void MainWindow::FieldRelease(tk::TPanel* sender, tk::MouseButton button, bool onCell) {
-  const std::optional<bool> outer = std::exchange(releaseOnCell_, onCell);
-  FieldMouseUp(sender, button);
-  releaseOnCell_ = outer;
+void MainWindow::press(game::Presser by, int i, int j) {
+  input_.press(by, i, j);
 }
 
-void MainWindow::FieldClick(tk::TPanel* sender, tk::MouseButton button) {
-  FieldMouseDown(sender, button);
-  FieldRelease(sender, button, true);
+void MainWindow::release(game::Presser by, bool onCell) {
+  input_.release(by, onCell);
+}
+
+void MainWindow::stepMark(int i, int j) {
+  input_.stepMark(i, j);
+}
+
+void MainWindow::letGo(game::Presser by) {
+  input_.letGo(by);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // A box takes the window's input, and a hidden window gets none: no press can end on its cell.
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) input_.letGo();
+  return tk::TForm::event(event);
 }
 
 bool MainWindow::keyboardOn(int i, int j) const {
@@ -98,8 +111,6 @@ void MainWindow::timerTimer() {
 }
 
 void MainWindow::fb_neuClick() {
-  keyboard_->dropHeld();
-  touch_->dropHeld();
   game_.fb_neuClick();
 }
 
@@ -153,7 +164,6 @@ std::string MainWindow::timeCaption() const {
 }
 
 bool MainWindow::pointerOnCell(int i, int j) const {
-  if (releaseOnCell_) return *releaseOnCell_;
   const tk::TPanel* c = cell(i, j);
   const QPoint pointer = ground->mapFrom(this, pointerPos());
   return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <random>
 
 #include "common/mouse.h"
@@ -9,6 +8,7 @@
 #include "game/game.h"
 #include "game/game_window.h"
 #include "toolkit/form.h"
+#include "window/field_actions.h"
 
 namespace tk {
 class TGroupBox;
@@ -20,7 +20,7 @@ class TFlatButton;
 class FieldKeyboard;
 class FieldTouch;
 
-class MainWindow : public tk::TForm, private game::GameWindow {
+class MainWindow : public tk::TForm, public FieldActions, private game::GameWindow {
  public:
   MainWindow();
   ~MainWindow() override;
@@ -40,10 +40,6 @@ class MainWindow : public tk::TForm, private game::GameWindow {
 
   void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
-  // A key's or a finger's release acting as the button's, on the cell or off it as the caller saw.
-  void FieldRelease(tk::TPanel* sender, tk::MouseButton button, bool onCell);
-  // A press and a release on the cell, as a key, a finger or an assistive tool gives them.
-  void FieldClick(tk::TPanel* sender, tk::MouseButton button);
   void timerTimer();
   void l_linkMouseEnter();
   void l_linkMouseLeave();
@@ -51,11 +47,18 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   void fb_neuClick();
   void fb_infoClick();
 
-  // The cell of column i, row j, looked up by its name.
-  tk::TPanel* cell(int i, int j) const;
-  const game::Game& state() const { return game_; }
-  // Whether the field has the keyboard with its cursor on this cell.
-  bool keyboardOn(int i, int j) const;
+  void press(game::Presser by, int i, int j) override;
+  void release(game::Presser by, bool onCell) override;
+  void stepMark(int i, int j) override;
+  void letGo(game::Presser by) override;
+  tk::TPanel* field() const override { return ground; }
+  // Looked up by its name.
+  tk::TPanel* cell(int i, int j) const override;
+  const game::Game& state() const override { return game_; }
+  bool keyboardOn(int i, int j) const override;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   // Runs once, from the constructor, when every control of the layout exists.
@@ -82,6 +85,4 @@ class MainWindow : public tk::TForm, private game::GameWindow {
   // Gone before the window's controls, whose last focus changes it must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;
-  // Set while a key's or a finger's release stands in for the pointer's position.
-  std::optional<bool> releaseOnCell_;
 };

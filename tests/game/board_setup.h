@@ -22,3 +22,10 @@ inline void deal(game::Game& game, FakeWindow& window, const Board& board) {
   game.fb_neuClick();
   window.log.clear();
 }
+
+// Bombs: the top row but (9, 1), (1, 3) and (9, 9). (1, 2) counts 3 and (2, 2) 4; (5, 5) lies in a
+// large empty area that reaches (3, 2) but neither (1, 2), (2, 2) nor (9, 1).
+inline constexpr Board kTopRowBoard = {
+    "********.", ".........", "*........", ".........", ".........",
+    ".........", ".........", ".........", "........*",
+};

@@ -14,13 +14,6 @@ namespace {
 using game::FieldInput;
 using tk::MouseButton;
 
-// Bombs: the top row but (9, 1), (1, 3) and (9, 9). (1, 2) counts 3; (5, 5) lies in a large
-// empty area that reaches (3, 2) but neither (1, 2), (2, 2) nor (9, 1).
-constexpr Board kBoard = {
-    "********.", ".........", "*........", ".........", ".........",
-    ".........", ".........", ".........", "........*",
-};
-
 class FieldInputTest : public ::testing::Test {
  protected:
   FakeWindow window;
@@ -29,7 +22,7 @@ class FieldInputTest : public ::testing::Test {
 
   void SetUp() override {
     window.game = &game;
-    deal(game, window, kBoard);
+    deal(game, window, kTopRowBoard);
   }
 
   void press(int i, int j, MouseButton button) { input.FieldMouseDown(i, j, button); }
@@ -329,7 +322,7 @@ TEST_F(FieldInputTest, TheHitBombsXShowsWhateverColourTheCellHadBefore) {
 
 TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
   for (const bool won : {false, true}) {
-    deal(game, window, kBoard);
+    deal(game, window, kTopRowBoard);
     if (won) {
       uncoverEverySafeCell();
       markEveryBomb();
@@ -394,17 +387,6 @@ TEST_F(FieldInputTest, RightReleaseIsIgnored) {
   window.log.clear();
   release(2, 2, MouseButton::Right);
   EXPECT_TRUE(window.log.empty());
-}
-
-TEST_F(FieldInputTest, LeftHeldThenRightMarksAndTheLeftReleaseLeavesItFlat) {
-  window.pointer = {4, 4};
-  press(4, 4, MouseButton::Left);
-  press(4, 4, MouseButton::Right);
-  release(4, 4, MouseButton::Right);
-  release(4, 4, MouseButton::Left);
-  EXPECT_EQ(state(4, 4), game::kMarkedBomb);
-  EXPECT_EQ(cell(4, 4).caption, "!");
-  EXPECT_FALSE(cell(4, 4).raised);
 }
 
 }  // namespace

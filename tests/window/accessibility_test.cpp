@@ -4,6 +4,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QTest>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -75,33 +76,160 @@ TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(i, j),
             prefix + QStringLiteral("aufgedeckt, %1").arg(window.state().FieldContent(i, j)));
 
+  const auto [e, f] = find(window_input::empty);
+  clickCell(Qt::LeftButton, e, f);
+  EXPECT_EQ(nameOf(e, f), QStringLiteral("Feld %1, %2: aufgedeckt").arg(e).arg(f));
+
   const auto [b, c] = find(window_input::bomb);
   closeNextMessageBox();
   clickCell(Qt::LeftButton, b, c);
   EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
 }
 
-// A cell held down by the left button is flat but still covered, with its mark if it has one; an
-// empty cell the fill has opened is uncovered, whatever order the fill gave its changes.
-TEST_F(AccessibilityTest, AHeldCellIsStillCovered) {
-  const auto [b, c] = find(window_input::bomb);
-  const QString prefix = QStringLiteral("Feld %1, %2: ").arg(b).arg(c);
-  press(Qt::LeftButton, at(b, c));
-  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("verdeckt, gedrückt"));
-  release(Qt::LeftButton, QPoint(2, 2));
-  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("verdeckt"));
-
-  clickCell(Qt::RightButton, b, c);
-  clickCell(Qt::RightButton, b, c);
-  press(Qt::LeftButton, at(b, c));
-  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("markiert ?, gedrückt"));
-  release(Qt::LeftButton, QPoint(2, 2));
-  EXPECT_EQ(nameOf(b, c), prefix + QStringLiteral("markiert ?"));
-
-  const auto [i, j] = find(window_input::empty);
-  clickCell(Qt::LeftButton, i, j);
-  EXPECT_EQ(nameOf(i, j), QStringLiteral("Feld %1, %2: aufgedeckt").arg(i).arg(j));
+// What a cell says follows the game and who holds it, not its looks: a held cell is "gedrückt"
+// exactly while its press lasts, whichever way the press ends.
+enum class Do {
+  LeftDown,
+  LeftUpOn,
+  LeftUpOff,
+  RightClick,
+  SpaceDown,
+  SpaceUp,
+  MKey,
+  TabAway,
+  Box,
+  F2,
+  Uncover
+};
+struct Step {
+  Do what;
+  const char* said;  // behind "Feld i, j: "; # stands for the cell's count
+};
+struct Story {
+  const char* name;
+  std::vector<Step> steps;
+};
+void PrintTo(const Story& story, std::ostream* os) {
+  *os << story.name;
 }
+
+class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInterface<Story> {
+ protected:
+  void SetUp() override {
+    AccessibilityTest::SetUp();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    std::tie(i, j) = find(window_input::numbered);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window.ground);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    for (int n = 1; n < i; ++n)
+      key(Qt::Key_Right);
+    for (int n = 1; n < j; ++n)
+      key(Qt::Key_Down);
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), k, modifiers);
+  }
+
+  void perform(Do what) {
+    const QPoint cell = at(i, j);
+    switch (what) {
+      case Do::LeftDown:
+        press(Qt::LeftButton, cell);
+        break;
+      case Do::LeftUpOn:
+        release(Qt::LeftButton, cell);
+        break;
+      case Do::LeftUpOff:
+        release(Qt::LeftButton, QPoint(2, 2));
+        break;
+      case Do::RightClick:
+        click(Qt::RightButton, cell);
+        break;
+      case Do::SpaceDown:
+        QTest::keyPress(window.windowHandle(), Qt::Key_Space);
+        break;
+      case Do::SpaceUp:
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
+        break;
+      case Do::MKey:
+        key(Qt::Key_M);
+        break;
+      case Do::TabAway:
+        key(Qt::Key_Tab);
+        break;
+      case Do::Box:
+        closeNextMessageBox([&](tk::TMessageBox&) { saidBehindTheBox = nameOf(i, j); });
+        tk::showMessage(&window, QStringLiteral("offen"));
+        break;
+      case Do::F2:
+        key(Qt::Key_F2);
+        break;
+      case Do::Uncover:
+        QAccessible::queryAccessibleInterface(window.cell(i, j))
+            ->actionInterface()
+            ->doAction(QStringLiteral("aufdecken"));
+        break;
+    }
+  }
+
+  int i = 0, j = 0;
+  QString saidBehindTheBox;
+};
+
+TEST_P(CellStoryTest, TheCellSaysWhatItIsAndWhetherItIsHeld) {
+  for (const Step& step : GetParam().steps) {
+    perform(step.what);
+    const QString expected = QStringLiteral("Feld %1, %2: %3")
+                                 .arg(i)
+                                 .arg(j)
+                                 .arg(QString::fromUtf8(step.said).replace(
+                                     u'#', QString::number(window.state().FieldContent(i, j))));
+    EXPECT_EQ(nameOf(i, j), expected) << "after step " << static_cast<int>(step.what);
+    if (step.what == Do::Box) {
+      EXPECT_EQ(saidBehindTheBox, expected);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stories, CellStoryTest,
+                         ::testing::Values(Story{"RightClicksWhileTheLeftButtonHolds",
+                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
+                                                  {Do::RightClick, "markiert !"},
+                                                  {Do::RightClick, "markiert ?, gedrückt"},
+                                                  {Do::LeftUpOff, "markiert ?"},
+                                                  {Do::RightClick, "verdeckt"}}},
+                                           Story{"MarkedWhileHeldThenReleased",
+                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
+                                                  {Do::RightClick, "markiert !"},
+                                                  {Do::LeftUpOn, "markiert !"},
+                                                  {Do::RightClick, "markiert ?"},
+                                                  {Do::RightClick, "verdeckt"}}},
+                                           Story{"MarkedWhileSpaceHolds",
+                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
+                                                  {Do::MKey, "markiert !"},
+                                                  {Do::SpaceUp, "markiert !"},
+                                                  {Do::MKey, "markiert ?"}}},
+                                           Story{"ReleasedOnTheCell",
+                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
+                                                  {Do::LeftUpOn, "aufgedeckt, #"}}},
+                                           Story{"ABoxEndsThePress",
+                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
+                                                  {Do::Box, "verdeckt"},
+                                                  {Do::LeftUpOn, "verdeckt"}}},
+                                           Story{"ANewGameEndsThePress",
+                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
+                                                  {Do::F2, "verdeckt"},
+                                                  {Do::SpaceUp, "verdeckt"}}},
+                                           Story{"TheFieldLosesTheKeyboard",
+                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
+                                                  {Do::TabAway, "verdeckt"},
+                                                  {Do::SpaceUp, "verdeckt"}}},
+                                           Story{"AnActionUncovers",
+                                                 {{Do::Uncover, "aufgedeckt, #"}}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
   const auto named = [&](const char* object) {

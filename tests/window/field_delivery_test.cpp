@@ -89,14 +89,17 @@ TEST_F(FieldDeliveryTest, LeftPressOnTheMarginReleasedOnACellUncoversNothing) {
   EXPECT_FALSE(window.timer->enabled());
 }
 
-// The release that a box swallows never comes, so the box ends the capture: with the left button
-// still held afterwards, the next press goes to the cell under the pointer.
+// The release that a box swallows never comes, so the box ends the capture and the press: the
+// cell comes up, and with the left button still held afterwards, the next press goes to the cell
+// under the pointer.
 TEST_F(FieldDeliveryTest, AModalBoxEndsTheLeftButtonsCapture) {
   const auto [i, j] = find(numbered);
   const auto [k, l] = find(numbered, {i, j});
   press(Qt::LeftButton, at(i, j));
-  closeNextMessageBox();
+  bool raisedBehindTheBox = false;
+  closeNextMessageBox([&](tk::TMessageBox&) { raisedBehindTheBox = !flat(i, j); });
   tk::showMessage(&window, QStringLiteral("offen"));
+  EXPECT_TRUE(raisedBehindTheBox);
   press(Qt::RightButton, at(k, l));
   release(Qt::RightButton, at(k, l));
   EXPECT_EQ(caption(k, l), QStringLiteral("!"));
@@ -113,6 +116,7 @@ TEST_F(FieldDeliveryTest, ALeftPressAfterALostReleaseGoesWhereItIs) {
   press(Qt::LeftButton, at(i, j));
   press(Qt::LeftButton, at(k, l));  // the release in between never arrived
   EXPECT_TRUE(flat(k, l));
+  EXPECT_FALSE(flat(i, j));
   release(Qt::LeftButton, at(k, l));
   EXPECT_EQ(state(k, l), game::kUncovered);
 }
@@ -134,17 +138,19 @@ TEST_F(FieldDeliveryTest, LeftDoubleClickUncoversWithTheFirstClick) {
   EXPECT_TRUE(flat(i, j));
 }
 
-TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksAndTheCellStaysFlat) {
+// A right press while the left button holds a cell goes to that cell, whose "!" never lies flat.
+TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksTheHeldCellWhichComesUp) {
   const auto [i, j] = find(numbered);
   moveTo(at(i, j));
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, at(i, j));
   ASSERT_TRUE(flat(i, j));
-  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at(i, j));
+  QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at(i + (i < 9 ? 1 : -1), j));
   EXPECT_EQ(caption(i, j), QStringLiteral("!"));
+  EXPECT_FALSE(flat(i, j));
   QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at(i, j));
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, at(i, j));
   EXPECT_EQ(state(i, j), game::kMarkedBomb);
-  EXPECT_TRUE(flat(i, j));
+  EXPECT_FALSE(flat(i, j));
 }
 
 TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
