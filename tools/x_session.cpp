@@ -259,6 +259,16 @@ void resizeWindow(Window window, QSize size) {
   xcb_flush(connection());
 }
 
+void unmapWindow(Window window) {
+  xcb_unmap_window(connection(), window);
+  xcb_flush(connection());
+}
+
+void mapWindow(Window window) {
+  xcb_map_window(connection(), window);
+  xcb_flush(connection());
+}
+
 void moveTo(Window window, QPoint inside) {
   const QPoint at = geometry(window).topLeft() + inside;
   fake(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));

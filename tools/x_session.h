@@ -53,6 +53,9 @@ void askToClose(Window window);
 void moveWindow(Window window, QPoint to);
 // Resizes it from outside, as any client may where no window manager stands in between.
 void resizeWindow(Window window, QSize size);
+// Takes it off the screen and puts it back, as a window manager does to minimise and restore it.
+void unmapWindow(Window window);
+void mapWindow(Window window);
 
 // The pointer, its buttons and the keys (X keysyms, such as 0xff0d for Return).
 void moveTo(Window window, QPoint inside);

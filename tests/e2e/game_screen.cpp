@@ -47,8 +47,8 @@ bool GameScreen::cellRaisedIn(const QImage& shot, int i, int j) {
 }
 
 // Any pixel inside the bevels that differs from the cell's fill is text.
-bool GameScreen::cellHasText(int i, int j) const {
-  const QImage cell = cellImage(i, j);
+bool GameScreen::cellHasTextIn(const QImage& shot, int i, int j) {
+  const QImage cell = cellIn(shot, i, j);
   for (int y = 2; y < 14; ++y) {
     for (int x = 2; x < 14; ++x) {
       if (cell.pixel(x, y) != cell.pixel(2, 2)) return true;

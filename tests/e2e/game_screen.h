@@ -41,8 +41,12 @@ class GameScreen {
   static QImage cellIn(const QImage& shot, int i, int j) { return shot.copy(cellInWindow(i, j)); }
   bool cellRaised(int i, int j) const { return cellRaisedIn(shot(), i, j); }
   static bool cellRaisedIn(const QImage& shot, int i, int j);
-  bool cellRed(int i, int j) const { return cellImage(i, j).pixel(8, 13) == qRgb(255, 0, 0); }
-  bool cellHasText(int i, int j) const;
+  bool cellRed(int i, int j) const { return cellRedIn(shot(), i, j); }
+  static bool cellRedIn(const QImage& shot, int i, int j) {
+    return cellIn(shot, i, j).pixel(8, 13) == qRgb(255, 0, 0);
+  }
+  bool cellHasText(int i, int j) const { return cellHasTextIn(shot(), i, j); }
+  static bool cellHasTextIn(const QImage& shot, int i, int j);
   // Uncovered as far as the screen can tell: a number, a red bomb, or an empty cell whose
   // orthogonal neighbours the fill has opened. A sunk cell between opened ones looks the same, so
   // a test must not click one and wait for this.

@@ -1,9 +1,10 @@
 // Plays the real program under a private X server with random real input, as a hurried or hostile
 // player might: the pointer anywhere, on and off the window, the three buttons pressed and released
-// in any order, double clicks, Return, Space, Escape and Tab, boxes opening and being closed by
-// their OK button or by keys, also at once. After every box closes and at regular intervals it
-// checks that the program is alive and answers: "Neu" deals a game, a right click marks a cell, a
-// left click uncovers one. The same seed sends the same input (the program deals from its clock,
+// in any order, double clicks, Return, Space, Escape, Tab, M, F1 and F2, boxes opening and being
+// closed by their OK button or by keys, also at once. After every box closes and at regular
+// intervals it lets go of everything and checks what a player would see: no cell lies sunk with
+// nothing holding it, and the program answers ("Neu" deals a game, a right click marks a cell, a
+// left click uncovers one). The same seed sends the same input (the program deals from its clock,
 // so the games differ).
 //
 // usage: soak PROGRAM EVENTS [SEED]
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <utility>
 
 #include "game_screen.h"
 
@@ -24,7 +26,9 @@ using xsession::Window;
 constexpr int kCheckEvery = 1000;
 // Where the program's own messages go, so that a full pipe can never stop it.
 const QString kProgramLog = QStringLiteral("soak-program.log");
-constexpr std::array<std::uint32_t, 4> kKeys{kReturnKey, kSpaceKey, kEscapeKey, kTabKey};
+// The first three close a box.
+constexpr std::array<std::uint32_t, 7> kKeys{kReturnKey,   kSpaceKey,       kEscapeKey, kTabKey,
+                                             0x6d /* M */, 0xffbe /* F1 */, 0xffbf /* F2 */};
 constexpr std::array<Button, 3> kButtons{xsession::kLeft, xsession::kMiddle, xsession::kRight};
 
 struct Figures {
@@ -34,6 +38,7 @@ struct Figures {
   int helpBoxes = 0;
   int lossBoxes = 0;
   int winBoxes = 0;
+  int fieldsLookedAt = 0;      // checks that found every sunk cell held or uncovered
   int hoverLost = 0;           // checks after which the link did not follow the pointer
   int boxWithoutKeyboard = 0;  // boxes found open at a check without the keyboard's focus
 };
@@ -44,6 +49,7 @@ class Soak {
       : program_(program), screen_(screen), random_(seed) {}
 
   bool run(long events) {
+    if (!learnMarks()) return fail("a right click shows no mark");
     for (figures_.events = 0; figures_.events < events; ++figures_.events) {
       step();
       if (!watchBoxes()) return false;
@@ -124,7 +130,7 @@ class Soak {
       heldKey_ = 0;
       return;
     }
-    heldKey_ = kKeys[static_cast<std::size_t>(pick(4))];
+    heldKey_ = kKeys[static_cast<std::size_t>(pick(static_cast<int>(kKeys.size())))];
     note(QStringLiteral("key down %1").arg(heldKey_, 0, 16));
     xsession::pressKey(heldKey_);
   }
@@ -177,8 +183,52 @@ class Soak {
     return red;
   }
 
-  // Lets go of everything, closes what is open, and plays a few moves whose effect must show. A
-  // box that the input sent before opens late is closed, and the moves start again.
+  // What "!" and "?" look like inside a cell's bevels and a focus frame, learnt from a fresh game.
+  bool learnMarks() {
+    screen_.clickAt(GameScreen::kNeu, xsession::kLeft);
+    if (!xsession::waitFor([&] { return screen_.freshBoard(); })) return false;
+    for (QImage* mark : {&bang_, &unsure_}) {
+      screen_.clickCell(5, 5, xsession::kRight);
+      if (!xsession::waitFor([&] { return screen_.cellHasText(5, 5) && inside(5, 5) != bang_; })) {
+        return false;
+      }
+      *mark = inside(5, 5);
+    }
+    screen_.clickCell(5, 5, xsession::kRight);
+    return xsession::waitFor([&] { return !screen_.cellHasText(5, 5); });
+  }
+
+  QImage inside(int i, int j) const { return screen_.cellImage(i, j).copy(3, 3, 10, 10); }
+
+  // With nothing held, a cell lies flat only once uncovered, or as a bomb after a loss. A flat
+  // cell with a mark is wrong; so is a flat blank one beside a raised one, which the fill that
+  // opens an empty cell would have opened too.
+  QString sunkWithoutAHold() const {
+    const QImage shot = screen_.shot();
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (GameScreen::cellRaisedIn(shot, i, j) || GameScreen::cellRedIn(shot, i, j)) continue;
+        const QImage mark = GameScreen::cellIn(shot, i, j).copy(3, 3, 10, 10);
+        if (mark == bang_ || mark == unsure_) {
+          return QStringLiteral("cell %1,%2 lies sunk with a mark").arg(i).arg(j);
+        }
+        if (GameScreen::cellHasTextIn(shot, i, j)) continue;
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+          const int a = i + d.x(), b = j + d.y();
+          if (a >= 1 && a <= 9 && b >= 1 && b <= 9 && GameScreen::cellRaisedIn(shot, a, b)) {
+            return QStringLiteral("cell %1,%2 lies sunk and blank beside a covered one")
+                .arg(i)
+                .arg(j);
+          }
+        }
+      }
+    }
+    return {};
+  }
+
+  // Lets go of everything, closes what is open, looks at the field, and plays a few moves whose
+  // effect must show. A box that the input sent before opens late is closed, and the moves start
+  // again.
   bool check() {
     ++figures_.checks;
     xsession::releaseAll();
@@ -186,12 +236,19 @@ class Soak {
     heldKey_ = 0;
     box_ = 0;
     const char* failed = nullptr;
+    bool lookedAt = false;
     for (int attempt = 0; attempt < 5; ++attempt) {
       if (const Window b = screen_.messageBox()) {
         // Closed as a player would whatever holds the keyboard: by its OK button.
         if (xsession::focus() != b) ++figures_.boxWithoutKeyboard;
         if (!screen_.clickOk(b)) return fail("a box does not close by its OK button");
         continue;
+      }
+      // Only once the program has handled every input is the picture its answer.
+      if (!std::exchange(lookedAt, true) && screen_.settle() && screen_.messageBox() == 0) {
+        const QString sunk = sunkWithoutAHold();
+        if (!sunk.isEmpty()) return fail(qPrintable(sunk));
+        ++figures_.fieldsLookedAt;
       }
       failed = answers();
       if (failed == nullptr) break;
@@ -274,6 +331,7 @@ class Soak {
   std::array<bool, 4> held_{};  // by button number
   std::uint32_t heldKey_ = 0;
   Window box_ = 0;
+  QImage bang_, unsure_;
   Figures figures_;
   std::deque<QString> recent_;
 };
@@ -308,11 +366,11 @@ int main(int argc, char** argv) {
     status = soak.run(events) ? 0 : 1;
     const Figures& f = soak.figures();
     std::printf(
-        "soak: %ld events, %d checks, %d games dealt by the checks, boxes: %d help, %d losses, "
-        "%d wins; the link did not follow the pointer after %d checks; %d boxes open at a check "
-        "had not the keyboard\n",
-        f.events, f.checks, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes, f.hoverLost,
-        f.boxWithoutKeyboard);
+        "soak: %ld events, %d checks, %d fields seen with no cell sunk unheld, %d games dealt by "
+        "the checks, boxes: %d help, %d losses, %d wins; the link did not follow the pointer "
+        "after %d checks; %d boxes open at a check had not the keyboard\n",
+        f.events, f.checks, f.fieldsLookedAt, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes,
+        f.hoverLost, f.boxWithoutKeyboard);
   }
   program.kill();
   program.waitForFinished();

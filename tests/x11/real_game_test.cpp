@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "controls/flat_button.h"
 #include "real_input.h"
@@ -15,12 +18,16 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using xsession::kLeft;
 using xsession::kRight;
 
 // Keysyms of the keys the player uses.
 constexpr std::uint32_t kTab = 0xff09, kHome = 0xff50, kRightArrow = 0xff53, kDownArrow = 0xff54,
-                        kControl = 0xffe3, kSpace = 0x20, kM = 0x6d;
+                        kControl = 0xffe3, kSpace = 0x20, kM = 0x6d, kF1 = 0xffbe, kF2 = 0xffbf;
+
+// A key going down (true) or up.
+using KeyEvent = std::pair<bool, std::uint32_t>;
 
 // Waits as the program's own event loop does, which takes each event from the server as soon as it
 // comes (QTest::qWaitFor sleeps between rounds and finds several waiting).
@@ -66,6 +73,52 @@ class RealGameTest : public ::testing::Test {
 
   QPoint at(int i, int j) const { return window_input::cellCentre(window, i, j); }
   const game::Game& game() const { return window.state(); }
+  bool flat(int i, int j) const { return window.cell(i, j)->bevelInner() == tk::TBevel::None; }
+  bool waitUntilFlat(int i, int j, bool wanted) {
+    return QTest::qWaitFor([&] { return flat(i, j) == wanted; });
+  }
+  QString clock() const { return window.findChild<tk::TLabel*>("l_timeleft")->caption(); }
+
+  // Holds the left button down on the cell, once the cell has sunk.
+  bool holdLeftOn(int i, int j) {
+    real_input::moveTo(window, at(i, j));
+    xsession::press(kLeft);
+    return waitUntilFlat(i, j, true);
+  }
+
+  // Lets the left button up on the cell and waits until the game has handled it, with the pointer
+  // still there: a right click that follows marks the cell only if the release left it covered.
+  bool releaseLeftAndMark(int i, int j) {
+    xsession::release(kLeft);
+    xsession::click(kRight);
+    return QTest::qWaitFor([&] { return game().FieldState(i, j) == game::kMarkedBomb; });
+  }
+
+  // Two numbered cells side by side, (i, j) and (i + 1, j); the game is dealt anew until there
+  // are.
+  std::pair<int, int> numberedPair() {
+    for (;;) {
+      for (int j = 1; j <= 9; ++j) {
+        for (int i = 1; i < 9; ++i) {
+          if (game().FieldContent(i, j) > 0 && game().FieldContent(i + 1, j) > 0) return {i, j};
+        }
+      }
+      window.fb_neuClick();
+    }
+  }
+
+  // Sends the keys 20 ms apart while this thread, the window's, handles nothing: the game lags
+  // as under load. It catches up once the last key is down, while the player still holds it.
+  static void typeWhileStalled(const std::vector<KeyEvent>& keys) {
+    for (const auto& [down, keysym] : keys) {
+      std::this_thread::sleep_for(20ms);
+      if (down) {
+        xsession::pressKey(keysym);
+      } else {
+        xsession::releaseKey(keysym);
+      }
+    }
+  }
 
   // Gives the field the keyboard with real keys: a click on the window's inert margin (without a
   // window manager the window takes the keyboard only so), then Tab twice from "Neu".
@@ -162,7 +215,6 @@ TEST_F(RealGameTest, AGameWonWithTheKeyboard) {
 // release as a repeat: still a held Space keeps its cell pressed until the key comes up, and a
 // held M steps the mark once.
 TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
-  using namespace std::chrono_literals;
   ASSERT_TRUE(keyboardOnTheField());
   constexpr int kRepeats = 40;
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
@@ -184,6 +236,135 @@ TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(k, l), game::kMarkedBomb);
   EXPECT_EQ(window.cell(k, l)->caption(), QStringLiteral("!"));
+}
+
+// No cell stays down once nothing can release it: a box that opens, a new game, or the window
+// taken off the screen while the left button holds the cell; a loss while Space holds it.
+TEST_F(RealGameTest, ABoxOpeningUnderTheLeftButtonRaisesTheCell) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  ASSERT_TRUE(holdLeftOn(i, j));
+  bool raisedBehindTheBox = false;
+  real_input::closeNextBox([&](tk::TMessageBox&) {
+    raisedBehindTheBox = !flat(i, j);
+    xsession::release(kLeft);
+  });
+  xsession::tapKey(kF1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return raisedBehindTheBox; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_FALSE(flat(i, j));
+  EXPECT_EQ(game().FieldState(i, j), game::kCovered);
+  EXPECT_EQ(clock(), QStringLiteral("000"));
+  EXPECT_FALSE(window.timer->enabled());
+}
+
+TEST_F(RealGameTest, ANewGameUnderTheLeftButtonLeavesItsReleaseNothingToDo) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  ASSERT_TRUE(holdLeftOn(i, j));
+  xsession::tapKey(kF2);
+  ASSERT_TRUE(waitUntilFlat(i, j, false));
+  EXPECT_TRUE(releaseLeftAndMark(i, j));
+  EXPECT_FALSE(flat(i, j));
+  EXPECT_FALSE(window.timer->enabled());
+}
+
+TEST_F(RealGameTest, TheWindowTakenOffTheScreenUnderTheLeftButtonRaisesTheCell) {
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  ASSERT_TRUE(holdLeftOn(i, j));
+  const auto id = static_cast<xsession::Window>(window.winId());
+  xsession::unmapWindow(id);
+  const bool raised = waitUntilFlat(i, j, false);
+  xsession::mapWindow(id);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  real_input::moveTo(window, at(i, j));
+  EXPECT_TRUE(raised);
+  EXPECT_TRUE(releaseLeftAndMark(i, j));
+  EXPECT_FALSE(flat(i, j));
+}
+
+TEST_F(RealGameTest, ALossByTheMouseRaisesTheCellThatSpaceHolds) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  const auto [b, c] = window_input::findCell(window, window_input::bomb);
+  ASSERT_TRUE(goTo(i, j));
+  xsession::pressKey(kSpace);
+  ASSERT_TRUE(waitUntilFlat(i, j, true));
+  bool raisedBehindTheBox = false;
+  real_input::closeNextBox([&](tk::TMessageBox&) {
+    raisedBehindTheBox = !flat(i, j);
+    xsession::releaseKey(kSpace);
+  });
+  real_input::moveTo(window, at(b, c));
+  xsession::click(kLeft);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !game().GameRunning; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_TRUE(raisedBehindTheBox);
+  EXPECT_FALSE(flat(i, j));
+  EXPECT_EQ(game().FieldState(i, j), game::kCovered);
+}
+
+// A right click while the left button or Space holds the cell marks it "!", which comes up at once
+// and stays up when the press ends.
+TEST_F(RealGameTest, AMarkWhileTheCellIsHeldComesUp) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  const auto [k, l] = window_input::findCell(window, window_input::numbered, {i, j});
+  ASSERT_TRUE(holdLeftOn(i, j));
+  real_input::moveTo(window, at(k, l));
+  xsession::click(kRight);
+  real_input::moveTo(window, at(i, j));
+  xsession::release(kLeft);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(i, j), game::kMarkedBomb);
+  EXPECT_EQ(game().FieldState(k, l), game::kCovered);
+  EXPECT_FALSE(flat(i, j));
+
+  ASSERT_TRUE(goTo(k, l));
+  xsession::pressKey(kSpace);
+  ASSERT_TRUE(waitUntilFlat(k, l, true));
+  xsession::tapKey(kM);
+  xsession::releaseKey(kSpace);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(k, l), game::kMarkedBomb);
+  EXPECT_FALSE(flat(k, l));
+}
+
+// Keys typed ahead while the game lags count in the order they were typed, although the game
+// looks at each release only when the next press of the same key is already down.
+TEST_F(RealGameTest, KeysTypedAheadOfALaggingGameAllCount) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = numberedPair();
+  ASSERT_TRUE(goTo(i, j));
+  const PressCounter ms(window.ground, Qt::Key_M);
+  typeWhileStalled({{true, kM}, {false, kM}, {true, kM}});
+  ASSERT_TRUE(waitIdle([&] { return ms.presses >= 2; }, 10s));
+  xsession::releaseKey(kM);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(i, j), game::kMarkedUnsure) << "m, m";
+
+  window.fb_neuClick();
+  ASSERT_TRUE(goTo(i, j));
+  typeWhileStalled(
+      {{true, kM}, {false, kM}, {true, kRightArrow}, {false, kRightArrow}, {true, kM}});
+  ASSERT_TRUE(waitIdle([&] { return ms.presses >= 4; }, 10s));
+  xsession::releaseKey(kM);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(i, j), game::kMarkedBomb) << "m, Right, m";
+  EXPECT_EQ(game().FieldState(i + 1, j), game::kMarkedBomb) << "m, Right, m";
+
+  window.fb_neuClick();
+  ASSERT_TRUE(goTo(i, j));
+  const PressCounter spaces(window.ground, Qt::Key_Space);
+  typeWhileStalled(
+      {{true, kSpace}, {false, kSpace}, {true, kRightArrow}, {false, kRightArrow}, {true, kSpace}});
+  ASSERT_TRUE(waitIdle([&] { return spaces.presses >= 2; }, 10s));
+  xsession::releaseKey(kSpace);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(i, j), game::kUncovered) << "Space, Right, Space";
+  EXPECT_EQ(game().FieldState(i + 1, j), game::kUncovered) << "Space, Right, Space";
 }
 
 }  // namespace
