@@ -43,17 +43,18 @@ bool waitIdle(const std::function<bool()>& done, std::chrono::milliseconds patie
   return done();
 }
 
-// Counts the presses of one key that reach a widget, auto-repeated ones too.
+// Counts the presses and releases of one key that reach a widget, auto-repeated ones too.
 class PressCounter : public QObject {
  public:
   PressCounter(QWidget* widget, Qt::Key key) : key_(key) { widget->installEventFilter(this); }
   int presses = 0;
+  int releases = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) {
-      ++presses;
-    }
+    const bool key = (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+                     static_cast<QKeyEvent*>(event)->key() == key_;
+    if (key) ++(event->type() == QEvent::KeyPress ? presses : releases);
     return false;
   }
 
@@ -211,9 +212,9 @@ TEST_F(RealGameTest, AGameWonWithTheKeyboard) {
   EXPECT_FALSE(game().GameRunning);
 }
 
-// The server repeats a held key as pairs of release and press, and Qt does not flag every such
-// release as a repeat: still a held Space keeps its cell pressed until the key comes up, and a
-// held M steps the mark once.
+// The game asks the server to repeat a held key as presses alone, where it would send pairs of
+// release and press that Qt cannot always tell from the real release: a held Space keeps its cell
+// pressed until the key comes up, and a held M steps the mark once.
 TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
   ASSERT_TRUE(keyboardOnTheField());
   constexpr int kRepeats = 40;
@@ -222,6 +223,7 @@ TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
   const PressCounter spaces(window.ground, Qt::Key_Space);
   xsession::pressKey(kSpace);
   ASSERT_TRUE(waitIdle([&] { return spaces.presses > kRepeats; }, 20s));
+  EXPECT_EQ(spaces.releases, 0);
   EXPECT_EQ(game().FieldState(i, j), game::kCovered);
   EXPECT_EQ(window.cell(i, j)->bevelInner(), tk::TBevel::None);
   xsession::releaseKey(kSpace);
