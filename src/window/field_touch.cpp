@@ -14,6 +14,7 @@ using game::Presser;
 FieldTouch::FieldTouch(FieldActions& field) : field_(field) {
   field_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
   field_.field()->installEventFilter(this);
+  field_.field()->window()->installEventFilter(this);
   longPress_.setSingleShot(true);
   longPress_.setInterval(kLongPress);
   connect(&longPress_, &QTimer::timeout, this, [this] {
@@ -33,6 +34,10 @@ bool FieldTouch::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchCancel:
       end(touch_.cancelled());
       return true;
+    case QEvent::WindowBlocked:
+      // A box takes the window's input: the finger's lift will not come here.
+      end(touch_.cancelled());
+      return false;
     default:
       return false;
   }
