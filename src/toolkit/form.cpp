@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "toolkit/accessibles.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
 #include "toolkit/pointer.h"
@@ -17,6 +18,7 @@ TForm::TForm(const QString& caption, QSize clientSize)
                            Qt::WindowCloseButtonHint),
       font_(windowFont()),
       router_(new MouseRouter(this)) {
+  useClassicAccessibles();
   setWindowTitle(caption);
   setFixedSize(clientSize);
   setAttribute(Qt::WA_OpaquePaintEvent);

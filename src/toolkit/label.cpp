@@ -1,5 +1,6 @@
 #include "toolkit/label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -38,6 +39,43 @@ void TLabel::paintEvent(QPaintEvent*) {
   canvas_.fillRect({0, 0, width(), height()});
   canvas_.font = font_;
   canvas_.drawText(caption_, {0, 0, width(), height()});
+  if (hasFocus()) canvas_.drawFocusRect({0, 0, width(), height()});
+}
+
+namespace {
+
+bool clicks(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space;
+}
+
+}  // namespace
+
+// A key clicks when it comes up after going down here: held, it clicks once, and the release of
+// a key pressed elsewhere (the Return that closed a box) clicks nothing.
+void TLabel::keyPressEvent(QKeyEvent* event) {
+  if (!clicks(*event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  clickKey_ = event->key();
+}
+
+void TLabel::keyReleaseEvent(QKeyEvent* event) {
+  if (!clicks(*event)) {
+    QWidget::keyReleaseEvent(event);
+    return;
+  }
+  if (event->isAutoRepeat() || std::exchange(clickKey_, 0) != event->key()) return;
+  emit clicked();
+}
+
+void TLabel::focusInEvent(QFocusEvent*) {
+  update();
+}
+
+void TLabel::focusOutEvent(QFocusEvent*) {
+  clickKey_ = 0;
+  update();
 }
 
 void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -8,6 +8,8 @@
 namespace tk {
 
 // One line of text, left-aligned on an opaque background, always exactly as large as its text.
+// Given a focus policy, it takes the keyboard, shows it by a dotted frame, and Return or Space
+// click it: assistive technology then sees a link.
 class TLabel : public QWidget {
   Q_OBJECT
 
@@ -18,6 +20,9 @@ class TLabel : public QWidget {
   void setCaption(const QString& caption);
   const TFont& textFont() const { return font_; }
   void setTextFont(const TFont& font);
+  // The control whose caption this label is.
+  QWidget* focusControl() const { return focusControl_; }
+  void setFocusControl(QWidget* control) { focusControl_ = control; }
 
  signals:
   void clicked();
@@ -26,6 +31,10 @@ class TLabel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
@@ -36,6 +45,8 @@ class TLabel : public QWidget {
 
   QString caption_;
   TFont font_;
+  QWidget* focusControl_ = nullptr;
+  int clickKey_ = 0;
   TCanvas canvas_;
   bool releaseEndsDoubleClick_ = false;
 };

@@ -97,6 +97,9 @@ void TMessageBox::paintEvent(QPaintEvent*) {
 void showMessage(QWidget* owner, const QString& text) {
   TMessageBox box(owner, text);
   box.exec();
+  // Where no window manager hands the keyboard back, it would stay with the screen: it goes back
+  // to the window the box came from, and there to the control that had it.
+  if (owner != nullptr) owner->activateWindow();
 }
 
 }  // namespace tk

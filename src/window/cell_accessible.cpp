@@ -41,8 +41,10 @@ QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
       return said.name;
-    case QAccessible::Description:
-      return said.description;
+    case QAccessible::Description: {
+      const QString news = field_.keyNews(column_, row_);
+      return news.isEmpty() ? said.description : news;
+    }
     default:
       return QAccessibleWidget::text(t);
   }
@@ -66,11 +68,22 @@ QString CellAccessible::localizedActionDescription(const QString& name) const {
 }
 
 void CellAccessible::doAction(const QString& name) {
-  if (name == kUncover) {
-    field_.press(game::Presser::Assistive, column_, row_);
-    field_.release(game::Presser::Assistive, true);
-  }
-  if (name == kMark) field_.stepMark(column_, row_);
+  const bool uncover = name == kUncover;
+  if (!uncover && name != kMark) return;
+  // From the event loop, so that the caller has its answer before a box that the move opens.
+  FieldActions& field = field_;
+  const int i = column_, j = row_;
+  QMetaObject::invokeMethod(
+      widget(),
+      [&field, uncover, i, j] {
+        if (uncover) {
+          field.press(game::Presser::Assistive, i, j);
+          field.release(game::Presser::Assistive, true);
+        } else {
+          field.stepMark(i, j);
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 QStringList CellAccessible::keyBindingsForAction(const QString& name) const {
@@ -91,4 +104,10 @@ void useCellAccessibles() {
 void tellAboutCell(tk::TPanel* cell, QAccessible::Event event) {
   QAccessibleEvent told(cell, event);
   QAccessible::updateAccessibility(&told);
+}
+
+void tellCellAnew(tk::TPanel* cell) {
+  QAccessible::deleteAccessibleInterface(
+      QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
+  tellAboutCell(cell, QAccessible::Focus);
 }

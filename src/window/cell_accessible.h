@@ -44,3 +44,8 @@ void useCellAccessibles();
 // Tells listening assistive technology of a cell's event: NameChanged when what it says may have
 // changed, Focus when the keyboard's cursor comes to it.
 void tellAboutCell(tk::TPanel* cell, QAccessible::Event event);
+
+// Tells of the focused cell again, as an accessible object made anew, so that a screen reader
+// speaks it once more: Orca 43 drops Qt 6.4's name and description changes of a cell, and a focus
+// event for the object it already follows, but speaks a new object that takes the focus.
+void tellCellAnew(tk::TPanel* cell);

@@ -4,6 +4,8 @@
 
 namespace {
 
+const QString kMarkKeys = QStringLiteral("M oder rechte Maustaste: Markierung weiterschalten");
+
 // Only a loss uncovers a bomb, and it shows every bomb.
 bool bombsShown(const game::Game& game) {
   for (int i = 1; i <= game::kFieldSize; ++i) {
@@ -16,35 +18,52 @@ bool bombsShown(const game::Game& game) {
   return false;
 }
 
+bool held(const game::Game& game, int column, int row) {
+  return game.heldPress && game.heldPress->i == column && game.heldPress->j == row;
+}
+
+// The cell as it shows now: "verdeckt", "markiert ?, gedrückt", "aufgedeckt, 2", "Bombe".
+QString shown(const game::Game& game, int column, int row) {
+  const int state = game.FieldState(column, row);
+  const int content = game.FieldContent(column, row);
+  const QString pressed = held(game, column, row) ? QStringLiteral(", gedrückt") : QString();
+  if (content == game::kBomb && bombsShown(game)) return QStringLiteral("Bombe");
+  switch (state) {
+    case game::kMarkedBomb:
+      return QStringLiteral("markiert !");
+    case game::kMarkedUnsure:
+      return QStringLiteral("markiert ?") + pressed;
+    case game::kCovered:
+      return QStringLiteral("verdeckt") + pressed;
+    default:
+      return content > 0 ? QStringLiteral("aufgedeckt, %1").arg(content)
+                         : QStringLiteral("aufgedeckt");
+  }
+}
+
+QString meaning(const game::Game& game, int column, int row) {
+  const int state = game.FieldState(column, row);
+  const int content = game.FieldContent(column, row);
+  if (content == game::kBomb && bombsShown(game)) {
+    return state == game::kUncovered ? QStringLiteral("Diese Bombe wurde aufgedeckt")
+                                     : QStringLiteral("Hier lag eine Bombe");
+  }
+  switch (state) {
+    case game::kMarkedBomb:
+    case game::kMarkedUnsure:
+      return kMarkKeys;
+    case game::kCovered:
+      return QStringLiteral("Leertaste oder linke Maustaste: aufdecken; ") + kMarkKeys;
+    default:
+      if (content == 0) return QStringLiteral("Keine Bombe in den Nachbarfeldern");
+      return content == 1 ? QStringLiteral("1 Bombe in den Nachbarfeldern")
+                          : QStringLiteral("%1 Bomben in den Nachbarfeldern").arg(content);
+  }
+}
+
 }  // namespace
 
 CellDescription describeCell(const game::Game& game, int column, int row) {
-  const int state = game.FieldState(column, row);
-  const int content = game.FieldContent(column, row);
-  const bool pressed = game.heldPress && game.heldPress->i == column && game.heldPress->j == row;
-  const QString held = pressed ? QStringLiteral(", gedrückt") : QString();
-  QString said;
-  QString description;
-  if (content == game::kBomb && bombsShown(game)) {
-    said = QStringLiteral("Bombe");
-    description = state == game::kUncovered ? QStringLiteral("Diese Bombe wurde aufgedeckt")
-                                            : QStringLiteral("Hier lag eine Bombe");
-  } else if (state == game::kMarkedBomb) {
-    said = QStringLiteral("markiert !");
-    description = QStringLiteral("Rechte Maustaste: Markierung weiterschalten");
-  } else if (state == game::kMarkedUnsure) {
-    said = QStringLiteral("markiert ?") + held;
-    description = QStringLiteral("Rechte Maustaste: Markierung weiterschalten");
-  } else if (state == game::kCovered) {
-    said = QStringLiteral("verdeckt") + held;
-    description = QStringLiteral("Linke Maustaste: aufdecken, rechte Maustaste: markieren");
-  } else if (content > 0) {
-    said = QStringLiteral("aufgedeckt, %1").arg(content);
-    description = content == 1 ? QStringLiteral("1 Bombe in den Nachbarfeldern")
-                               : QStringLiteral("%1 Bomben in den Nachbarfeldern").arg(content);
-  } else {
-    said = QStringLiteral("aufgedeckt");
-    description = QStringLiteral("Keine Bombe in den Nachbarfeldern");
-  }
-  return {QStringLiteral("Feld %1, %2: %3").arg(column).arg(row).arg(said), description};
+  return {QStringLiteral("Feld %1, %2: %3").arg(column).arg(row).arg(shown(game, column, row)),
+          meaning(game, column, row)};
 }

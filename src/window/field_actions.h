@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "game/held_press.h"
 
 namespace game {
@@ -26,6 +28,10 @@ class FieldActions {
   virtual const game::Game& state() const = 0;
   // Whether the field has the keyboard with its cursor on this cell.
   virtual bool keyboardOn(int i, int j) const = 0;
+  // What the last key did to this cell, while the cursor stays on it; empty otherwise.
+  virtual QString keyNews(int i, int j) const = 0;
+  // The counter and the clock in words: "restliche Mienen 9, vergangene Zeit 42".
+  virtual QString status() const = 0;
 
  protected:
   ~FieldActions() = default;

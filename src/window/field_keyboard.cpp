@@ -1,6 +1,7 @@
 #include "window/field_keyboard.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 #include <optional>
 #include <utility>
 
@@ -39,6 +40,15 @@ bool marks(const QKeyEvent& key) {
   return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
 }
 
+int uncoveredCells(const game::Game& game) {
+  int uncovered = 0;
+  for (int i = 1; i <= game::kFieldSize; ++i) {
+    for (int j = 1; j <= game::kFieldSize; ++j)
+      uncovered += game.FieldState(i, j) == game::kUncovered ? 1 : 0;
+  }
+  return uncovered;
+}
+
 }  // namespace
 
 FieldKeyboard::FieldKeyboard(FieldActions& field) : field_(field) {
@@ -51,8 +61,16 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
       showCursor(true);
+      // After the field's own focus event, which Qt sends once the field has the keyboard: a
+      // screen reader then follows the cell, not the field.
+      QTimer::singleShot(0, this, [this] {
+        if (field_.keyboardOn(cursor_.column(), cursor_.row())) {
+          tellAboutCell(cursorCell(), QAccessible::Focus);
+        }
+      });
       return false;
     case QEvent::FocusOut:
+      news_.clear();
       showCursor(false);
       // The keys' releases will not come here: a held cell goes back up.
       spaceDown_ = markKeyDown_ = false;
@@ -71,9 +89,14 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
     if (!spaceHolds()) {
+      const game::FieldCursor before = cursor_;
       showCursor(false);
       cursor_.move(*move);
       showCursor(true);
+      if (cursor_.column() != before.column() || cursor_.row() != before.row()) {
+        news_.clear();
+        tellAboutCell(cursorCell(), QAccessible::Focus);
+      }
     }
     return true;
   }
@@ -84,7 +107,14 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
     return true;
   }
   if (marks(key)) {
-    if (!std::exchange(markKeyDown_, true)) field_.stepMark(cursor_.column(), cursor_.row());
+    if (!std::exchange(markKeyDown_, true)) {
+      field_.stepMark(cursor_.column(), cursor_.row());
+      tellOfMove(QStringLiteral("restliche Mienen %1").arg(field_.state().BombsLeft));
+    }
+    return true;
+  }
+  if (key.key() == Qt::Key_S) {
+    tell(field_.status());
     return true;
   }
   return false;
@@ -94,7 +124,12 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   // Where the window system repeats a held key as releases and presses, it flags them.
   const bool real = !key.isAutoRepeat();
   if (key.key() == Qt::Key_Space) {
-    if (real && std::exchange(spaceDown_, false)) field_.release(Presser::Keyboard, true);
+    if (real && std::exchange(spaceDown_, false)) {
+      const int before = uncoveredCells(field_.state());
+      field_.release(Presser::Keyboard, true);
+      const int opened = uncoveredCells(field_.state()) - before;
+      tellOfMove(opened > 1 ? QStringLiteral("%1 Felder geöffnet").arg(opened) : QString());
+    }
     return true;
   }
   if (marks(key)) {
@@ -109,8 +144,20 @@ bool FieldKeyboard::spaceHolds() const {
   return held && held->by == Presser::Keyboard;
 }
 
+tk::TPanel* FieldKeyboard::cursorCell() const {
+  return field_.cell(cursor_.column(), cursor_.row());
+}
+
 void FieldKeyboard::showCursor(bool shown) {
-  tk::TPanel* cell = field_.cell(cursor_.column(), cursor_.row());
-  cell->setFocusFrame(shown);
-  if (shown) tellAboutCell(cell, QAccessible::Focus);
+  cursorCell()->setFocusFrame(shown);
+}
+
+void FieldKeyboard::tellOfMove(const QString& news) {
+  // A box that ended the game has spoken for itself, and a field at rest takes no moves.
+  if (field_.state().GameRunning) tell(news);
+}
+
+void FieldKeyboard::tell(const QString& news) {
+  news_ = news;
+  tellCellAnew(cursorCell());
 }

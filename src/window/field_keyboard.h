@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "game/field_cursor.h"
 
 class FieldActions;
 class QKeyEvent;
+namespace tk {
+class TPanel;
+}
 
 // The field played without a mouse: while it holds the keyboard, one cell is the cursor, shown by
 // a focus frame. Space acts on it as the left button (its press sinks the cell, its release
@@ -15,6 +19,9 @@ class FieldKeyboard : public QObject {
   explicit FieldKeyboard(FieldActions& field);
 
   const game::FieldCursor& cursor() const { return cursor_; }
+  // What the last key did to the cursor cell, until the cursor moves on or the field loses the
+  // keyboard. A screen reader hears it as the cell's new description.
+  const QString& news() const { return news_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,7 +30,10 @@ class FieldKeyboard : public QObject {
   bool keyPress(const QKeyEvent& key);
   bool keyRelease(const QKeyEvent& key);
   bool spaceHolds() const;
+  tk::TPanel* cursorCell() const;
   void showCursor(bool shown);
+  void tell(const QString& news);
+  void tellOfMove(const QString& news);
 
   FieldActions& field_;
   game::FieldCursor cursor_;
@@ -31,4 +41,5 @@ class FieldKeyboard : public QObject {
   // the key's auto-repeat.
   bool spaceDown_ = false;
   bool markKeyDown_ = false;
+  QString news_;
 };

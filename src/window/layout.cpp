@@ -42,9 +42,14 @@ void MainWindow::readLayout() {
   l_timeleft = label(border, "l_timeleft", 100, 28, QStringLiteral("000"));
   l_timeleft->setAccessibleDescription(QStringLiteral("vergangene Zeit in Sekunden"));
   l1 = label(border, "l1", 12, 12, QStringLiteral("restliche Mienen:"));
+  l1->setFocusControl(l_bombcount);
   l2 = label(border, "l2", 12, 28, QStringLiteral("vergangene Zeit:"));
+  l2->setFocusControl(l_timeleft);
   l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerAddress));
   l_link->setCursor(Qt::PointingHandCursor);
+  // Reached by Tab only, so that a click leaves the focus where it was and the window looks as
+  // it always has to a player who never presses a key.
+  l_link->setFocusPolicy(Qt::TabFocus);
   l_link->setAccessibleDescription(QStringLiteral("Link: öffnet die Seite im Browser"));
   connect(l_link, &tk::TLabel::clicked, this, &MainWindow::l_linkClick);
   connect(l_link, &tk::TLabel::mouseEnter, this, &MainWindow::l_linkMouseEnter);
@@ -65,9 +70,11 @@ void MainWindow::readLayout() {
   fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
   fb_info->setAccessibleName(QStringLiteral("Spielanleitung"));
   fb_info->setAccessibleDescription(QStringLiteral("Zeigt die Spielregeln"));
-  // Tab goes "Neu", "?", the field; the window opens with the keyboard on "Neu", although the
-  // field comes first among the controls.
+  // Tab goes "Neu", "?", the field, the link; the window opens with the keyboard on "Neu",
+  // although the field and the link come first among the controls.
   setTabOrder(fb_neu, fb_info);
+  setTabOrder(fb_info, ground);
+  setTabOrder(ground, l_link);
   fb_neu->setFocus();
   connect(fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);

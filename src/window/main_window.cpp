@@ -31,6 +31,10 @@ MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSi
   connect(mouseRouter(), &tk::MouseRouter::captureLost, this,
           [this] { input_.letGo(game::Presser::Mouse); });
   createShortcuts();
+  for (QWidget* control : {static_cast<QWidget*>(fb_neu), static_cast<QWidget*>(fb_info),
+                           static_cast<QWidget*>(ground), static_cast<QWidget*>(l_link)}) {
+    control->installEventFilter(this);
+  }
   FormCreate();
 }
 
@@ -102,8 +106,28 @@ bool MainWindow::event(QEvent* event) {
   return tk::TForm::event(event);
 }
 
+// The buttons show which of them has the keyboard once a key has been used in the window, as the
+// classic desktop shows its focus cues; a player who only clicks sees the window as it was made.
+bool MainWindow::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !fb_neu->showFocus()) {
+    fb_neu->setShowFocus(true);
+    fb_info->setShowFocus(true);
+  }
+  return false;
+}
+
 bool MainWindow::keyboardOn(int i, int j) const {
   return ground->hasFocus() && keyboard_->cursor().column() == i && keyboard_->cursor().row() == j;
+}
+
+QString MainWindow::status() const {
+  return QStringLiteral("restliche Mienen %1, vergangene Zeit %2")
+      .arg(game_.BombsLeft)
+      .arg(l_timeleft->caption().toLongLong());
+}
+
+QString MainWindow::keyNews(int i, int j) const {
+  return keyboardOn(i, j) ? keyboard_->news() : QString();
 }
 
 void MainWindow::timerTimer() {

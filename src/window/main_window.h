@@ -56,9 +56,12 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
   tk::TPanel* cell(int i, int j) const override;
   const game::Game& state() const override { return game_; }
   bool keyboardOn(int i, int j) const override;
+  QString keyNews(int i, int j) const override;
+  QString status() const override;
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs once, from the constructor, when every control of the layout exists.

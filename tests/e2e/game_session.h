@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game_screen.h"
+#include "qt_print.h"
 
 // Readable failures for the Qt values the tests compare.
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
 inline void PrintTo(const QStringList& l, std::ostream* os) {
   *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
 }

@@ -13,6 +13,7 @@
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "url_catcher.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInter
         QAccessible::queryAccessibleInterface(window.cell(i, j))
             ->actionInterface()
             ->doAction(QStringLiteral("aufdecken"));
+        QCoreApplication::processEvents();
         break;
     }
   }
@@ -275,7 +277,8 @@ TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
 }
 
 // The two actions of a cell change the game as clicks of the two buttons do, wherever the mouse
-// is.
+// is. They answer at once and act from the event loop, so that a box they open does not keep the
+// caller waiting.
 TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
   const auto act = [&](std::pair<int, int> c, const char* name) {
     QAccessibleActionInterface* actions =
@@ -291,19 +294,26 @@ TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
   const auto number = find(window_input::numbered);
   const auto [i, j] = number;
   act(number, "markieren");
+  EXPECT_EQ(window.cell(i, j)->caption(), QString());
+  QCoreApplication::processEvents();
   EXPECT_EQ(window.cell(i, j)->caption(), QStringLiteral("!"));
   EXPECT_EQ(counter(), QStringLiteral(" 09"));
   act(number, "aufdecken");
+  QCoreApplication::processEvents();
   EXPECT_EQ(window.state().FieldState(i, j), game::kMarkedBomb);
   act(number, "markieren");
   act(number, "markieren");
   act(number, "aufdecken");
+  QCoreApplication::processEvents();
   EXPECT_EQ(window.state().FieldState(i, j), game::kUncovered);
   EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.state().FieldContent(i, j)));
 
   QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   act(find(window_input::bomb), "aufdecken");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(window.state().GameRunning);
+  QCoreApplication::processEvents();
   EXPECT_EQ(text, QString::fromUtf8(game::kLossMessage));
 }
 
@@ -331,26 +341,104 @@ TEST_F(AccessibilityTest, TheKeyboardsCursorIsTheFocusedCellAndTheCounterFollows
   EXPECT_FALSE(focused(1, 2));
 }
 
-// Each step of the keyboard's cursor tells a screen reader which cell has the focus now; a mark
-// tells it that the cell's name and the counter's changed.
-TEST_F(AccessibilityTest, TheCursorsStepsAndTheMarksAreTold) {
+// Each step of the keyboard's cursor tells a screen reader which cell has the focus now, the field
+// first once it gets the keyboard; a key's move tells the cell anew, as a new accessible object,
+// with what the move did as its description until the cursor moves on.
+TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   using Events = std::vector<QAccessible::Event>;
   auto* counter = window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"));
+  const auto key = [&](Qt::Key k) {
+    QTest::keyClick(window.windowHandle(), k);
+    QCoreApplication::processEvents();
+  };
+  const auto description = [&](int i, int j) {
+    return accessible(window.cell(i, j), QAccessible::Description);
+  };
+  const auto id = [&](int i, int j) {
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.cell(i, j)));
+  };
   const Listener reader;
-  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
-  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  key(Qt::Key_Tab);
+  key(Qt::Key_Tab);
   EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
-  QTest::keyClick(window.windowHandle(), Qt::Key_Right);
+  EXPECT_EQ(reader.toldOf(window.ground), Events{QAccessible::Focus});
+  key(Qt::Key_Right);
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), Events{QAccessible::Focus});
   EXPECT_EQ(reader.toldOf(counter), Events{});
-  QTest::keyClick(window.windowHandle(), Qt::Key_M);
+  const QAccessible::Id before = id(2, 1);
+  key(Qt::Key_M);
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)),
-            (Events{QAccessible::Focus, QAccessible::NameChanged}));
+            (Events{QAccessible::Focus, QAccessible::NameChanged, QAccessible::Focus}));
+  EXPECT_NE(id(2, 1), before);
+  EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9"));
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
-  EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
+  key(Qt::Key_S);
+  EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9, vergangene Zeit 0"));
+  key(Qt::Key_Left);
+  EXPECT_EQ(description(1, 1),
+            QStringLiteral("Leertaste oder linke Maustaste: aufdecken; M oder rechte Maustaste: "
+                           "Markierung weiterschalten"));
+  EXPECT_EQ(description(2, 1),
+            QStringLiteral("M oder rechte Maustaste: Markierung weiterschalten"));
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
+}
+
+// Space tells how many cells an empty one opened; a number says what it is by its name and its
+// meaning by its description.
+TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto [i, j] = find(window_input::empty);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
+  for (int n = 1; n < i; ++n)
+    QTest::keyClick(window.windowHandle(), Qt::Key_Right);
+  for (int n = 1; n < j; ++n)
+    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+  QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  int opened = 0;
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = 1; b <= 9; ++b)
+      opened += window.state().FieldState(a, b) == game::kUncovered ? 1 : 0;
+  }
+  ASSERT_GT(opened, 1);
+  EXPECT_EQ(accessible(window.cell(i, j), QAccessible::Description),
+            QStringLiteral("%1 Felder geöffnet").arg(opened));
+}
+
+// The window is a frame, the captions label what they name, and the web link is a link whose
+// action opens the address as a click does, from the event loop.
+TEST_F(AccessibilityTest, FrameLabelsAndLink) {
+  const auto face = [&](const char* name) {
+    return QAccessible::queryAccessibleInterface(
+        window.findChild<QWidget*>(QString::fromLatin1(name)));
+  };
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
+  for (const auto& [caption, value] :
+       {std::pair{"l1", "l_bombcount"}, std::pair{"l2", "l_timeleft"}}) {
+    EXPECT_EQ(face(caption)->role(), QAccessible::StaticText);
+    EXPECT_EQ(face(value)->role(), QAccessible::StaticText);
+    const auto labelledBy = face(value)->relations(QAccessible::Label);
+    ASSERT_EQ(labelledBy.size(), 1) << value;
+    EXPECT_EQ(labelledBy[0].first, face(caption));
+    const auto labelFor = face(caption)->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelFor.size(), 1) << caption;
+    EXPECT_EQ(labelFor[0].first, face(value));
+  }
+
+  QAccessibleInterface* link = face("l_link");
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  ASSERT_NE(link->actionInterface(), nullptr);
+  ASSERT_TRUE(
+      link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  UrlCatcher catcher(QStringLiteral("https"));
+  link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(catcher.urls.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://quarzfinken.de"))});
 }
 
 }  // namespace

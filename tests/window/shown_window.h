@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
+#include "qt_print.h"
 #include "window_input.h"
 
 // A shown main window, driven through the window system's real event path.

@@ -334,6 +334,22 @@ TEST_F(RealGameTest, AMarkWhileTheCellIsHeldComesUp) {
   EXPECT_FALSE(flat(k, l));
 }
 
+// Without a window manager, the keyboard comes back to the field when a box closes, and the next
+// key moves the cursor.
+TEST_F(RealGameTest, TheKeyboardComesBackToTheFieldWhenABoxCloses) {
+  ASSERT_TRUE(keyboardOnTheField());
+  ASSERT_TRUE(goTo(1, 1));
+  bool boxHadTheKeyboard = false;
+  real_input::closeNextBox([&](tk::TMessageBox&) { boxHadTheKeyboard = true; });
+  xsession::tapKey(kF1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boxHadTheKeyboard; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return xsession::focus() == static_cast<xsession::Window>(window.winId()); }));
+  xsession::tapKey(kRightArrow);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.cell(2, 1)->focusFrame(); }));
+}
+
 // Keys typed ahead while the game lags count in the order they were typed, although the game
 // looks at each release only when the next press of the same key is already down.
 TEST_F(RealGameTest, KeysTypedAheadOfALaggingGameAllCount) {

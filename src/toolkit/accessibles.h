@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tk {
+
+// Makes assistive technology see the classic controls for what they are: a form as a frame, a
+// label as a label tied to the control it names, and a label the keyboard can reach as a link
+// whose action clicks it.
+void useClassicAccessibles();
+
+}  // namespace tk
