@@ -25,8 +25,8 @@ class LabelAccessible : public QAccessibleWidget {
           {QAccessible::queryAccessibleInterface(label()->focusControl()), QAccessible::Labelled});
     }
     if ((match & QAccessible::Label) && label()->parentWidget() != nullptr) {
-      for (TLabel* other : label()->parentWidget()->findChildren<TLabel*>(
-               QString(), Qt::FindDirectChildrenOnly)) {
+      for (TLabel* other :
+           label()->parentWidget()->findChildren<TLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other->focusControl() == label()) {
           related.append({QAccessible::queryAccessibleInterface(other), QAccessible::Label});
         }
@@ -48,7 +48,8 @@ class LabelAccessible : public QAccessibleWidget {
     }
     // From the event loop, so that the caller has its answer before anything the click opens.
     TLabel* link = label();
-    QMetaObject::invokeMethod(link, [link] { emit link->clicked(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        link, [link] { emit link->clicked(); }, Qt::QueuedConnection);
   }
 
  private:

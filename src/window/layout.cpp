@@ -61,7 +61,9 @@ void MainWindow::readLayout() {
   ground->setBevelOuter(tk::TBevel::Raised);
   ground->setBevelInner(tk::TBevel::Lowered);
   ground->setAccessibleName(QStringLiteral("Spielfeld"));
-  ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben"));
+  ground->setAccessibleDescription(
+      QStringLiteral("9 mal 9 Felder mit 10 Bomben. Pfeiltasten wählen ein Feld, Leertaste deckt "
+                     "es auf, M markiert es, S sagt restliche Mienen und Zeit"));
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
   ground->setFocusPolicy(Qt::TabFocus);
 
