@@ -221,6 +221,10 @@ QSize screenSize() {
   return QSize(screen->width_in_pixels, screen->height_in_pixels);
 }
 
+Window rootWindow() {
+  return root();
+}
+
 bool windowManagerRunning() {
   return !property(root(), "_NET_SUPPORTING_WM_CHECK").empty();
 }

@@ -40,8 +40,9 @@ QByteArray textProperty(Window window, const char* name);
 // The frame a window manager put around the window, in root coordinates: the window itself
 // where there is none.
 QRect frameGeometry(Window window);
-// The screen's size.
+// The screen's size, and its root window.
 QSize screenSize();
+Window rootWindow();
 // Whether a window manager has announced itself on the screen.
 bool windowManagerRunning();
 

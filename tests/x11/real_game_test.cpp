@@ -373,16 +373,18 @@ TEST_F(RealGameTest, KeysTypedAheadOfALaggingGameAllCount) {
   EXPECT_EQ(game().FieldState(i, j), game::kMarkedBomb) << "m, Right, m";
   EXPECT_EQ(game().FieldState(i + 1, j), game::kMarkedBomb) << "m, Right, m";
 
+  // Two numbered cells of the deal now played, so that no box can open.
   window.fb_neuClick();
-  ASSERT_TRUE(goTo(i, j));
+  const auto [k, l] = numberedPair();
+  ASSERT_TRUE(goTo(k, l));
   const PressCounter spaces(window.ground, Qt::Key_Space);
   typeWhileStalled(
       {{true, kSpace}, {false, kSpace}, {true, kRightArrow}, {false, kRightArrow}, {true, kSpace}});
   ASSERT_TRUE(waitIdle([&] { return spaces.presses >= 2; }, 10s));
   xsession::releaseKey(kSpace);
   ASSERT_TRUE(real_input::settle(window));
-  EXPECT_EQ(game().FieldState(i, j), game::kUncovered) << "Space, Right, Space";
-  EXPECT_EQ(game().FieldState(i + 1, j), game::kUncovered) << "Space, Right, Space";
+  EXPECT_EQ(game().FieldState(k, l), game::kUncovered) << "Space, Right, Space";
+  EXPECT_EQ(game().FieldState(k + 1, l), game::kUncovered) << "Space, Right, Space";
 }
 
 }  // namespace

@@ -1,0 +1,410 @@
+// The real program as a screen reader sees it: through AT-SPI, with the same client library that
+// screen readers use, on a private X server, session bus and accessibility bus.
+//
+// usage: atspi_tests PROGRAM
+
+#include <atspi/atspi.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game_screen.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QString program;
+
+// An accessible object, owned.
+struct Unref {
+  void operator()(void* object) const { g_object_unref(object); }
+};
+using Object = std::unique_ptr<AtspiAccessible, Unref>;
+
+QString take(gchar* text) {
+  const QString result = QString::fromUtf8(text != nullptr ? text : "");
+  g_free(text);
+  return result;
+}
+
+QString nameOf(AtspiAccessible* object) {
+  return take(atspi_accessible_get_name(object, nullptr));
+}
+QString descriptionOf(AtspiAccessible* object) {
+  return take(atspi_accessible_get_description(object, nullptr));
+}
+AtspiRole roleOf(AtspiAccessible* object) {
+  return atspi_accessible_get_role(object, nullptr);
+}
+bool has(AtspiAccessible* object, AtspiStateType state) {
+  AtspiStateSet* states = atspi_accessible_get_state_set(object);
+  const bool result = atspi_state_set_contains(states, state);
+  g_object_unref(states);
+  return result;
+}
+
+// Handles what the buses have delivered, until done or out of patience.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = 10s) {
+  const auto end = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(10ms);
+  }
+}
+
+// The first object below root, root included, that wanted picks.
+Object find(AtspiAccessible* root, const std::function<bool(AtspiAccessible*)>& wanted) {
+  if (wanted(root)) return Object(static_cast<AtspiAccessible*>(g_object_ref(root)));
+  const int children = atspi_accessible_get_child_count(root, nullptr);
+  for (int k = 0; k < children; ++k) {
+    const Object child(atspi_accessible_get_child_at_index(root, k, nullptr));
+    if (!child) continue;
+    if (Object found = find(child.get(), wanted)) return found;
+  }
+  return nullptr;
+}
+
+std::function<bool(AtspiAccessible*)> byRole(AtspiRole role) {
+  return [role](AtspiAccessible* object) { return roleOf(object) == role; };
+}
+std::function<bool(AtspiAccessible*)> byName(const QString& name) {
+  return [name](AtspiAccessible* object) { return nameOf(object) == name; };
+}
+
+// Does the named action of the object; false if it has none such or the call failed.
+bool act(AtspiAccessible* object, const QString& action) {
+  AtspiAction* actions = atspi_accessible_get_action_iface(object);
+  if (actions == nullptr) return false;
+  bool done = false;
+  const int count = atspi_action_get_n_actions(actions, nullptr);
+  for (int k = 0; k < count && !done; ++k) {
+    if (take(atspi_action_get_action_name(actions, k, nullptr)) == action) {
+      done = atspi_action_do_action(actions, k, nullptr);
+    }
+  }
+  g_object_unref(actions);
+  return done;
+}
+
+// What the program told of focus changes, in order: the object's name and description then.
+struct Told {
+  QString name;
+  QString description;
+};
+std::vector<Told>& toldFocus() {
+  static std::vector<Told> told;
+  return told;
+}
+void keepFocus(AtspiEvent* event, void*) {
+  if (event->detail1 == 1) toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
+  g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+class AtspiTest : public ::testing::Test, public GameScreen {
+ protected:
+  QProcess game;
+  Object app;
+
+  void SetUp() override {
+    ASSERT_TRUE(start(game, {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}));
+    ASSERT_TRUE(waitUntil([&] {
+      const Object desktop(atspi_get_desktop(0));
+      app = find(desktop.get(), [](AtspiAccessible* object) {
+        return roleOf(object) == ATSPI_ROLE_APPLICATION && nameOf(object) == u"quarzfink";
+      });
+      return app && find(app.get(), byRole(ATSPI_ROLE_TABLE)) != nullptr;
+    })) << "the program does not show on the accessibility bus";
+    toldFocus().clear();
+  }
+  void TearDown() override {
+    xsession::releaseAll();
+    game.kill();
+    game.waitForFinished();
+  }
+
+  Object table() const { return find(app.get(), byRole(ATSPI_ROLE_TABLE)); }
+  Object cell(int i, int j) const {
+    const Object field = table();
+    AtspiTable* grid = atspi_accessible_get_table_iface(field.get());
+    Object result(atspi_table_get_accessible_at(grid, j - 1, i - 1, nullptr));
+    g_object_unref(grid);
+    return result;
+  }
+  // The open box: a window of the application beside its frame.
+  Object dialog() const {
+    const int windows = atspi_accessible_get_child_count(app.get(), nullptr);
+    for (int k = 0; k < windows; ++k) {
+      Object top(atspi_accessible_get_child_at_index(app.get(), k, nullptr));
+      if (top && roleOf(top.get()) == ATSPI_ROLE_DIALOG) return top;
+    }
+    return nullptr;
+  }
+  Object button(const QString& name) const {
+    return find(app.get(), [name](AtspiAccessible* object) {
+      return roleOf(object) == ATSPI_ROLE_PUSH_BUTTON && nameOf(object) == name;
+    });
+  }
+  // Closes the open box by its OK button's action.
+  bool closeBox() {
+    const Object box = dialog();
+    if (!box) return false;
+    const Object ok = find(box.get(), byRole(ATSPI_ROLE_PUSH_BUTTON));
+    return ok && act(ok.get(), QStringLiteral("Press")) && waitUntil([&] { return !dialog(); });
+  }
+  // The keyboard on the window, as a click on its inert margin gives it without a window manager.
+  void keyboardToTheWindow() { clickAt(QPoint(2, 2), xsession::kLeft); }
+  bool cursorOn(int i, int j) { return has(cell(i, j).get(), ATSPI_STATE_FOCUSED); }
+  bool told(const QString& name, const QString& description = {}) {
+    for (const Told& t : toldFocus()) {
+      if (t.name == name && (description.isEmpty() || t.description == description)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
+  const Object frame = find(app.get(), byRole(ATSPI_ROLE_FRAME));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(nameOf(frame.get()), QStringLiteral("Quarzfink v1.0"));
+
+  const Object field = table();
+  AtspiTable* grid = atspi_accessible_get_table_iface(field.get());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(atspi_table_get_n_rows(grid, nullptr), 9);
+  EXPECT_EQ(atspi_table_get_n_columns(grid, nullptr), 9);
+  g_object_unref(grid);
+  EXPECT_EQ(nameOf(cell(3, 7).get()), QStringLiteral("Feld 3, 7: verdeckt"));
+
+  for (const auto& [caption, value] : {std::pair{"restliche Mienen:", "10"},
+                                       std::pair{"vergangene Zeit:", "000"}}) {
+    const Object label = find(app.get(), byName(QString::fromUtf8(caption)));
+    ASSERT_TRUE(label) << caption;
+    EXPECT_EQ(roleOf(label.get()), ATSPI_ROLE_LABEL);
+    const Object named = find(app.get(), byName(QString::fromUtf8(value)));
+    ASSERT_TRUE(named) << value;
+    GArray* relations = atspi_accessible_get_relation_set(named.get(), nullptr);
+    bool labelled = false;
+    for (guint k = 0; relations != nullptr && k < relations->len; ++k) {
+      AtspiRelation* relation = g_array_index(relations, AtspiRelation*, k);
+      if (atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY) {
+        const Object target(atspi_relation_get_target(relation, 0));
+        labelled = nameOf(target.get()) == QString::fromUtf8(caption);
+      }
+      g_object_unref(relation);
+    }
+    if (relations != nullptr) g_array_free(relations, TRUE);
+    EXPECT_TRUE(labelled) << value << " is not labelled by " << caption;
+  }
+
+  const Object link = find(app.get(), byRole(ATSPI_ROLE_LINK));
+  ASSERT_TRUE(link);
+  EXPECT_EQ(nameOf(link.get()), QStringLiteral("quarzfinken.de"));
+  AtspiAction* actions = atspi_accessible_get_action_iface(link.get());
+  ASSERT_NE(actions, nullptr);
+  EXPECT_EQ(take(atspi_action_get_action_name(actions, 0, nullptr)), QStringLiteral("Press"));
+  g_object_unref(actions);
+}
+
+// Tab onto the field, and the return from a box, leave the focus on the cursor cell, and the
+// program tells a screen reader so.
+TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
+  AtspiEventListener* listener = atspi_event_listener_new(keepFocus, nullptr, nullptr);
+  ASSERT_TRUE(atspi_event_listener_register(listener, "object:state-changed:focused", nullptr));
+  keyboardToTheWindow();
+  xsession::tapKey(kTabKey);
+  xsession::tapKey(kTabKey);
+  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
+
+  toldFocus().clear();
+  xsession::tapKey(0xffbe);  // F1
+  ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+  EXPECT_TRUE(descriptionOf(dialog().get()).startsWith(QStringLiteral("Spielanleitung:")));
+  ASSERT_TRUE(closeBox());
+  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
+  atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
+  g_object_unref(listener);
+}
+
+// A key's move tells the cursor cell anew, with what the move did as its description.
+TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
+  AtspiEventListener* listener = atspi_event_listener_new(keepFocus, nullptr, nullptr);
+  ASSERT_TRUE(atspi_event_listener_register(listener, "object:state-changed:focused", nullptr));
+  keyboardToTheWindow();
+  xsession::tapKey(kTabKey);
+  xsession::tapKey(kTabKey);
+  ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));
+  xsession::tapKey(0xff53);  // Right
+  ASSERT_TRUE(waitUntil([&] { return told("Feld 2, 1: verdeckt"); }));
+  xsession::tapKey('m');
+  EXPECT_TRUE(waitUntil([&] { return told("Feld 2, 1: markiert !", "restliche Mienen 9"); }));
+  xsession::tapKey('s');
+  EXPECT_TRUE(waitUntil(
+      [&] { return told("Feld 2, 1: markiert !", "restliche Mienen 9, vergangene Zeit 0"); }));
+  toldFocus().clear();
+  xsession::tapKey(kSpaceKey);
+  EXPECT_TRUE(waitUntil([&] {
+    return told("Feld 2, 1: markiert !", "M oder rechte Maustaste: Markierung weiterschalten");
+  }));
+  atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
+  g_object_unref(listener);
+}
+
+// "aufdecken" answers at once, also when it loses the game: the box opens after the answer.
+TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
+  for (int n = 0; n < 81 && !dialog(); ++n) {
+    const int i = n % 9 + 1, j = n / 9 + 1;
+    const Object target = cell(i, j);
+    if (!nameOf(target.get()).endsWith(QStringLiteral("verdeckt"))) continue;
+    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(act(target.get(), QStringLiteral("aufdecken")));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << i << "," << j;
+    ASSERT_TRUE(waitUntil([&] {
+      return dialog() != nullptr || !nameOf(cell(i, j).get()).endsWith(QStringLiteral("verdeckt"));
+    }));
+  }
+  ASSERT_TRUE(dialog());
+  EXPECT_EQ(descriptionOf(dialog().get()),
+            QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein weiteres "
+                           "Spiel."));
+  EXPECT_TRUE(closeBox());
+}
+
+// What the field shows, as a screen reader reads it from the cells' names.
+struct Seen {
+  std::array<std::array<QString, 10>, 10> state;  // [i][j]: "verdeckt", "markiert !", "3"…
+};
+
+// A whole game won through the cells' actions alone, reading nothing but what a screen reader
+// reads: the cells' names. It plays as a careful player does, guessing only when nothing is sure,
+// and deals again after a loss.
+TEST_F(AtspiTest, AGameIsWonThroughActionsAlone) {
+  std::mt19937 random(20261215);
+  std::array<std::array<Object, 10>, 10> cells;
+  for (int i = 1; i <= 9; ++i) {
+    for (int j = 1; j <= 9; ++j)
+      cells[i][j] = cell(i, j);
+  }
+  const QRegularExpression said(QStringLiteral("^Feld \\d, \\d: (.*)$"));
+  const auto see = [&] {
+    Seen seen;
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j)
+        seen.state[i][j] = said.match(nameOf(cells[i][j].get())).captured(1);
+    }
+    return seen;
+  };
+  // Acts on a cell and waits until its name says so, or a box opens.
+  const auto play = [&](int i, int j, const char* action) {
+    const QString before = nameOf(cells[i][j].get());
+    if (!act(cells[i][j].get(), QString::fromLatin1(action))) return false;
+    return waitUntil([&] { return dialog() != nullptr || nameOf(cells[i][j].get()) != before; });
+  };
+  bool won = false;
+  for (int deal = 0; deal < 30 && !won; ++deal) {
+    ASSERT_TRUE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
+    ASSERT_TRUE(waitUntil([&] { return see().state[5][5] == u"verdeckt"; }));
+    while (!dialog()) {
+      const Seen seen = see();
+      bool moved = false;
+      std::vector<std::pair<int, int>> covered;
+      int marked = 0;
+      for (int i = 1; i <= 9 && !moved; ++i) {
+        for (int j = 1; j <= 9 && !moved; ++j) {
+          if (seen.state[i][j] == u"verdeckt") covered.emplace_back(i, j);
+          if (seen.state[i][j] == u"markiert !") ++marked;
+          if (!seen.state[i][j].startsWith(QStringLiteral("aufgedeckt"))) continue;
+          const int count = seen.state[i][j].section(u',', 1).trimmed().toInt();
+          std::vector<std::pair<int, int>> open;
+          int flags = 0;
+          for (int a = i - 1; a <= i + 1; ++a) {
+            for (int b = j - 1; b <= j + 1; ++b) {
+              if (a < 1 || a > 9 || b < 1 || b > 9) continue;
+              if (seen.state[a][b] == u"verdeckt") open.emplace_back(a, b);
+              if (seen.state[a][b] == u"markiert !") ++flags;
+            }
+          }
+          if (open.empty()) continue;
+          if (count == flags) {
+            ASSERT_TRUE(play(open.front().first, open.front().second, "aufdecken"));
+            moved = true;
+          } else if (count - flags == static_cast<int>(open.size())) {
+            ASSERT_TRUE(play(open.front().first, open.front().second, "markieren"));
+            moved = true;
+          }
+        }
+      }
+      if (moved) continue;
+      if (static_cast<int>(covered.size()) == 10 - marked) {
+        ASSERT_TRUE(play(covered.front().first, covered.front().second, "markieren"));
+        continue;
+      }
+      const auto guess = covered[std::uniform_int_distribution<std::size_t>(
+          0, covered.size() - 1)(random)];
+      ASSERT_TRUE(play(guess.first, guess.second, "aufdecken"));
+    }
+    won = descriptionOf(dialog().get()).startsWith(QStringLiteral("Glückwunsch"));
+    ASSERT_TRUE(closeBox());
+  }
+  EXPECT_TRUE(won) << "no game of 30 was won";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: atspi_tests PROGRAM\n");
+    return 2;
+  }
+  GameScreen::program = QString::fromLocal8Bit(argv[1]);
+  if (!xsession::startServer(QStringLiteral("1280x1024x24"))) {
+    std::fprintf(stderr, "atspi_tests: cannot start Xvfb\n");
+    return 1;
+  }
+  // A session bus of our own, and the accessibility bus that its launcher announces on the X
+  // server's root window.
+  QProcess bus;
+  bus.start(QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+             QStringLiteral("--print-address=1")});
+  QByteArray address;
+  while (bus.waitForReadyRead(10000) && !address.contains('\n'))
+    address += bus.readAllStandardOutput();
+  if (!address.contains('\n')) {
+    std::fprintf(stderr, "atspi_tests: no session bus\n");
+    return 1;
+  }
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+  QProcess launcher;
+  launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                 {QStringLiteral("--launch-immediately")});
+  const bool announced = xsession::waitFor([] {
+    return !xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS").isEmpty();
+  });
+  int result = 1;
+  if (!announced) {
+    std::fprintf(stderr, "atspi_tests: the accessibility bus does not start\n");
+  } else if (atspi_init() >= 0) {
+    result = RUN_ALL_TESTS();
+    atspi_exit();
+  }
+  launcher.kill();
+  launcher.waitForFinished();
+  bus.kill();
+  bus.waitForFinished();
+  xsession::stopServer();
+  return result;
+}
