@@ -109,7 +109,8 @@ std::vector<Told>& toldFocus() {
   return told;
 }
 void keepFocus(AtspiEvent* event, void*) {
-  if (event->detail1 == 1) toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
+  if (event->detail1 == 1)
+    toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
   g_boxed_free(ATSPI_TYPE_EVENT, event);
 }
 
@@ -188,8 +189,8 @@ TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
   g_object_unref(grid);
   EXPECT_EQ(nameOf(cell(3, 7).get()), QStringLiteral("Feld 3, 7: verdeckt"));
 
-  for (const auto& [caption, value] : {std::pair{"restliche Mienen:", "10"},
-                                       std::pair{"vergangene Zeit:", "000"}}) {
+  for (const auto& [caption, value] :
+       {std::pair{"restliche Mienen:", "10"}, std::pair{"vergangene Zeit:", "000"}}) {
     const Object label = find(app.get(), byName(QString::fromUtf8(caption)));
     ASSERT_TRUE(label) << caption;
     EXPECT_EQ(roleOf(label.get()), ATSPI_ROLE_LABEL);
@@ -351,8 +352,8 @@ TEST_F(AtspiTest, AGameIsWonThroughActionsAlone) {
         ASSERT_TRUE(play(covered.front().first, covered.front().second, "markieren"));
         continue;
       }
-      const auto guess = covered[std::uniform_int_distribution<std::size_t>(
-          0, covered.size() - 1)(random)];
+      const auto guess =
+          covered[std::uniform_int_distribution<std::size_t>(0, covered.size() - 1)(random)];
       ASSERT_TRUE(play(guess.first, guess.second, "aufdecken"));
     }
     won = descriptionOf(dialog().get()).startsWith(QStringLiteral("Glückwunsch"));
@@ -391,9 +392,8 @@ int main(int argc, char** argv) {
   QProcess launcher;
   launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
                  {QStringLiteral("--launch-immediately")});
-  const bool announced = xsession::waitFor([] {
-    return !xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS").isEmpty();
-  });
+  const bool announced = xsession::waitFor(
+      [] { return !xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS").isEmpty(); });
   int result = 1;
   if (!announced) {
     std::fprintf(stderr, "atspi_tests: the accessibility bus does not start\n");
