@@ -263,6 +263,17 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
   g_object_unref(listener);
 }
 
+// A button's press answers at once, also when it opens a box.
+TEST_F(AtspiTest, TheRulesButtonAnswersAtOnce) {
+  const Object rules = button(QStringLiteral("Spielanleitung"));
+  ASSERT_TRUE(rules);
+  const auto before = std::chrono::steady_clock::now();
+  ASSERT_TRUE(act(rules.get(), QStringLiteral("Press")));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+  ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+  EXPECT_TRUE(closeBox());
+}
+
 // "aufdecken" answers at once, also when it loses the game: the box opens after the answer.
 TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
   for (int n = 0; n < 81 && !dialog(); ++n) {
@@ -315,8 +326,20 @@ TEST_F(AtspiTest, AGameIsWonThroughActionsAlone) {
   };
   bool won = false;
   for (int deal = 0; deal < 30 && !won; ++deal) {
-    ASSERT_TRUE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
-    ASSERT_TRUE(waitUntil([&] { return see().state[5][5] == u"verdeckt"; }));
+    // After a loss, "Neu" deals again. Its press clicks from a timer: the field is fresh once
+    // the lost game's bombs are gone.
+    if (deal > 0) {
+      ASSERT_TRUE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
+    }
+    ASSERT_TRUE(waitUntil([&] {
+      const Seen seen = see();
+      for (int i = 1; i <= 9; ++i) {
+        for (int j = 1; j <= 9; ++j) {
+          if (seen.state[i][j] != u"verdeckt") return false;
+        }
+      }
+      return true;
+    }));
     while (!dialog()) {
       const Seen seen = see();
       bool moved = false;
