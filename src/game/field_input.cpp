@@ -31,8 +31,7 @@ void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
   if (!game_.GameRunning || button == MouseButton::Right) return;
   if (button == MouseButton::Left) {
     // The left release comes to the cell its press captured, if that press has not ended.
-    const std::optional<HeldPress>& held = game_.heldPress;
-    if (held && held->by == Presser::Mouse && held->i == i && held->j == j) {
+    if (game_.pressedBy(Presser::Mouse) && game_.held(i, j)) {
       release(Presser::Mouse, window_.pointerOnCell(i, j));
     }
     return;
@@ -50,23 +49,19 @@ void FieldInput::press(Presser by, int i, int j) {
 }
 
 void FieldInput::release(Presser by, bool onCell) {
-  if (!game_.heldPress || game_.heldPress->by != by) return;
+  if (!game_.pressedBy(by)) return;
   const HeldPress released = *std::exchange(game_.heldPress, std::nullopt);
   releaseOn(released.i, released.j, onCell);
 }
 
 void FieldInput::letGo(Presser by) {
-  if (game_.heldPress && game_.heldPress->by == by) letGo();
+  if (game_.pressedBy(by)) letGo();
 }
 
 void FieldInput::letGo() {
   if (const std::optional<HeldPress> ended = std::exchange(game_.heldPress, std::nullopt)) {
     raiseUnlessHeld(ended->i, ended->j);
   }
-}
-
-bool FieldInput::held(int i, int j) const {
-  return game_.heldPress && game_.heldPress->i == i && game_.heldPress->j == j;
 }
 
 void FieldInput::releaseOn(int i, int j, bool onCell) {
@@ -80,7 +75,7 @@ void FieldInput::releaseOn(int i, int j, bool onCell) {
 
 void FieldInput::raiseUnlessHeld(int i, int j) {
   const int state = game_.FieldState(i, j);
-  if ((state == kCovered || state == kMarkedUnsure) && !held(i, j)) {
+  if ((state == kCovered || state == kMarkedUnsure) && !game_.held(i, j)) {
     window_.setCellRaised(i, j, true);
   }
 }
@@ -101,7 +96,7 @@ void FieldInput::stepMark(int i, int j) {
   window_.setCellCaption(i, j, caption);
   window_.setCellFontColor(i, j, tk::colors::black);
   // A held cell stays down through its marks, but for a "!", which never sinks.
-  if (held(i, j) && state != kCovered) window_.setCellRaised(i, j, state == kMarkedBomb);
+  if (game_.held(i, j) && state != kCovered) window_.setCellRaised(i, j, state == kMarkedBomb);
   window_.setBombCountCaption(counterText(game_.BombsLeft));
   if (game_.BombsLeft == 0) game_.CheckWin();
 }

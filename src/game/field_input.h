@@ -35,7 +35,6 @@ class FieldInput {
   void letGo();
 
  private:
-  bool held(int i, int j) const;
   void releaseOn(int i, int j, bool onCell);
   void raiseUnlessHeld(int i, int j);
   void uncover(int i, int j);

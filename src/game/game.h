@@ -54,6 +54,8 @@ class Game {
   int BombsLeft = 0;
   // The press that holds a cell down in this game, if any; a new game and a win end it.
   std::optional<HeldPress> heldPress;
+  bool pressedBy(Presser by) const { return heldPress && heldPress->by == by; }
+  bool held(int i, int j) const { return heldPress && heldPress->i == i && heldPress->j == j; }
 
  private:
   void uncoverInFill(int i, int j);

@@ -18,15 +18,11 @@ bool bombsShown(const game::Game& game) {
   return false;
 }
 
-bool held(const game::Game& game, int column, int row) {
-  return game.heldPress && game.heldPress->i == column && game.heldPress->j == row;
-}
-
 // The cell as it shows now: "verdeckt", "markiert ?, gedrückt", "aufgedeckt, 2", "Bombe".
 QString shown(const game::Game& game, int column, int row) {
   const int state = game.FieldState(column, row);
   const int content = game.FieldContent(column, row);
-  const QString pressed = held(game, column, row) ? QStringLiteral(", gedrückt") : QString();
+  const QString pressed = game.held(column, row) ? QStringLiteral(", gedrückt") : QString();
   if (content == game::kBomb && bombsShown(game)) return QStringLiteral("Bombe");
   switch (state) {
     case game::kMarkedBomb:

@@ -88,7 +88,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
-    if (!spaceHolds()) {
+    if (!field_.state().pressedBy(Presser::Keyboard)) {
       const game::FieldCursor before = cursor_;
       showCursor(false);
       cursor_.move(*move);
@@ -137,11 +137,6 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
     return true;
   }
   return moveFor(key).has_value();
-}
-
-bool FieldKeyboard::spaceHolds() const {
-  const std::optional<game::HeldPress>& held = field_.state().heldPress;
-  return held && held->by == Presser::Keyboard;
 }
 
 tk::TPanel* FieldKeyboard::cursorCell() const {

@@ -29,7 +29,6 @@ class FieldKeyboard : public QObject {
  private:
   bool keyPress(const QKeyEvent& key);
   bool keyRelease(const QKeyEvent& key);
-  bool spaceHolds() const;
   tk::TPanel* cursorCell() const;
   void showCursor(bool shown);
   void tell(const QString& news);

@@ -83,8 +83,7 @@ void FieldTouch::apply(Cell cell, Effect effect) {
       return;
     case Effect::Mark: {
       // Only while the finger's press still holds the cell: a box or a new game may have ended it.
-      const std::optional<game::HeldPress>& held = field_.state().heldPress;
-      if (!held || held->by != Presser::Finger) return;
+      if (!field_.state().pressedBy(Presser::Finger)) return;
       field_.letGo(Presser::Finger);
       field_.stepMark(i, j);
       return;

@@ -108,11 +108,30 @@ std::vector<Told>& toldFocus() {
   static std::vector<Told> told;
   return told;
 }
-void keepFocus(AtspiEvent* event, void*) {
-  if (event->detail1 == 1)
-    toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
-  g_boxed_free(ATSPI_TYPE_EVENT, event);
-}
+// While it lives, every object that gains the focus is kept in toldFocus().
+class FocusListener {
+ public:
+  FocusListener()
+      : listener_(atspi_event_listener_new(keep, nullptr, nullptr)),
+        registered_(atspi_event_listener_register(listener_, kEvent, nullptr)) {}
+  ~FocusListener() {
+    atspi_event_listener_deregister(listener_, kEvent, nullptr);
+    g_object_unref(listener_);
+  }
+  bool registered() const { return registered_; }
+
+ private:
+  static constexpr const char* kEvent = "object:state-changed:focused";
+  static void keep(AtspiEvent* event, void*) {
+    if (event->detail1 == 1) {
+      toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
+    }
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+  }
+
+  AtspiEventListener* listener_;
+  bool registered_;
+};
 
 class AtspiTest : public ::testing::Test, public GameScreen {
  protected:
@@ -165,8 +184,13 @@ class AtspiTest : public ::testing::Test, public GameScreen {
     const Object ok = find(box.get(), byRole(ATSPI_ROLE_PUSH_BUTTON));
     return ok && act(ok.get(), QStringLiteral("Press")) && waitUntil([&] { return !dialog(); });
   }
-  // The keyboard on the window, as a click on its inert margin gives it without a window manager.
-  void keyboardToTheWindow() { clickAt(QPoint(2, 2), xsession::kLeft); }
+  // The keyboard on the field: a click on the window's inert margin gives the window the keyboard
+  // without a window manager, and two Tabs take it from "Neu" to the field.
+  void keyboardOnTheField() {
+    clickAt(QPoint(2, 2), xsession::kLeft);
+    xsession::tapKey(kTabKey);
+    xsession::tapKey(kTabKey);
+  }
   bool cursorOn(int i, int j) { return has(cell(i, j).get(), ATSPI_STATE_FOCUSED); }
   bool told(const QString& name, const QString& description = {}) {
     for (const Told& t : toldFocus()) {
@@ -222,11 +246,9 @@ TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
 // Tab onto the field, and the return from a box, leave the focus on the cursor cell, and the
 // program tells a screen reader so.
 TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
-  AtspiEventListener* listener = atspi_event_listener_new(keepFocus, nullptr, nullptr);
-  ASSERT_TRUE(atspi_event_listener_register(listener, "object:state-changed:focused", nullptr));
-  keyboardToTheWindow();
-  xsession::tapKey(kTabKey);
-  xsession::tapKey(kTabKey);
+  const FocusListener listener;
+  ASSERT_TRUE(listener.registered());
+  keyboardOnTheField();
   EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
 
   toldFocus().clear();
@@ -235,17 +257,13 @@ TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
   EXPECT_TRUE(descriptionOf(dialog().get()).startsWith(QStringLiteral("Spielanleitung:")));
   ASSERT_TRUE(closeBox());
   EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
-  atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
-  g_object_unref(listener);
 }
 
 // A key's move tells the cursor cell anew, with what the move did as its description.
 TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
-  AtspiEventListener* listener = atspi_event_listener_new(keepFocus, nullptr, nullptr);
-  ASSERT_TRUE(atspi_event_listener_register(listener, "object:state-changed:focused", nullptr));
-  keyboardToTheWindow();
-  xsession::tapKey(kTabKey);
-  xsession::tapKey(kTabKey);
+  const FocusListener listener;
+  ASSERT_TRUE(listener.registered());
+  keyboardOnTheField();
   ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));
   xsession::tapKey(0xff53);  // Right
   ASSERT_TRUE(waitUntil([&] { return told("Feld 2, 1: verdeckt"); }));
@@ -259,8 +277,6 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
   EXPECT_TRUE(waitUntil([&] {
     return told("Feld 2, 1: markiert !", "M oder rechte Maustaste: Markierung weiterschalten");
   }));
-  atspi_event_listener_deregister(listener, "object:state-changed:focused", nullptr);
-  g_object_unref(listener);
 }
 
 // A button's press answers at once, also when it opens a box.
