@@ -26,7 +26,7 @@ QAccessibleInterface* fieldFactory(const QString&, QObject* object) {
 }  // namespace
 
 CellAccessible::CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row)
-    : QAccessibleWidget(cell, QAccessible::Cell), field_(field), column_(column), row_(row) {
+    : QAccessibleWidget(cell, QAccessible::Button), field_(field), column_(column), row_(row) {
 }
 
 void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {

@@ -7,8 +7,9 @@ namespace tk {
 class TPanel;
 }
 
-// A cell as assistive technology sees it: a cell of the field's table with the two moves of the
-// mouse buttons as actions. What it says is worked out from the game whenever it is asked, so it
+// A cell as assistive technology sees it: a button in the field's table, with the two moves of the
+// mouse buttons as actions. A button, not a table cell: Orca reads a whole row of table cells
+// whenever the cursor enters a new row, which buries the one cell the player went to. What it says is worked out from the game whenever it is asked, so it
 // is right however a move ordered its changes.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
  public:

@@ -212,6 +212,8 @@ TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
   EXPECT_EQ(atspi_table_get_n_columns(grid, nullptr), 9);
   g_object_unref(grid);
   EXPECT_EQ(nameOf(cell(3, 7).get()), QStringLiteral("Feld 3, 7: verdeckt"));
+  // A screen reader speaks a button alone, where it reads a table cell's whole row.
+  EXPECT_EQ(roleOf(cell(3, 7).get()), ATSPI_ROLE_PUSH_BUTTON);
 
   for (const auto& [caption, value] :
        {std::pair{"restliche Mienen:", "10"}, std::pair{"vergangene Zeit:", "000"}}) {

@@ -252,7 +252,7 @@ TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
   }
 }
 
-// The field is a table of 9 x 9 cells, each knowing its place in it.
+// The field is a table of 9 x 9 cells, each a button that knows its place in it.
 TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
   QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.ground);
   ASSERT_NE(field, nullptr);
@@ -267,7 +267,7 @@ TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
     QAccessibleInterface* cell = table->cellAt(j - 1, i - 1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->object(), window.cell(i, j));
-    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->role(), QAccessible::Button);
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
     EXPECT_EQ(place->columnIndex(), i - 1);
