@@ -1,5 +1,10 @@
 #include "window/cell_accessible.h"
 
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
 #include "game/game.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
@@ -21,6 +26,22 @@ QAccessibleInterface* fieldFactory(const QString&, QObject* object) {
   ParseFieldName(panel->objectName(), i, j);
   if (field->cell(i, j) != panel) return nullptr;
   return new CellAccessible(panel, *field, i, j);
+}
+
+// Cells whose names changed since the event loop last ran, each once.
+std::vector<QPointer<tk::TPanel>>& renamed() {
+  static std::vector<QPointer<tk::TPanel>> cells;
+  return cells;
+}
+
+void tellRenamed() {
+  std::vector<QPointer<tk::TPanel>> cells;
+  cells.swap(renamed());
+  for (const QPointer<tk::TPanel>& cell : cells) {
+    if (cell == nullptr) continue;
+    QAccessibleEvent told(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
+  }
 }
 
 }  // namespace
@@ -101,13 +122,23 @@ void useCellAccessibles() {
   (void)installed;
 }
 
-void tellAboutCell(tk::TPanel* cell, QAccessible::Event event) {
-  QAccessibleEvent told(cell, event);
+void tellFocus(tk::TPanel* cell) {
+  QAccessibleEvent told(cell, QAccessible::Focus);
   QAccessible::updateAccessibility(&told);
 }
 
+void tellRenamed(tk::TPanel* cell) {
+  std::vector<QPointer<tk::TPanel>>& cells = renamed();
+  if (std::find(cells.begin(), cells.end(), cell) != cells.end()) return;
+  if (cells.empty()) QTimer::singleShot(0, [] { tellRenamed(); });
+  cells.emplace_back(cell);
+}
+
 void tellCellAnew(tk::TPanel* cell) {
+  // A new object has no old name that a screen reader could hold.
+  std::vector<QPointer<tk::TPanel>>& cells = renamed();
+  cells.erase(std::remove(cells.begin(), cells.end(), cell), cells.end());
   QAccessible::deleteAccessibleInterface(
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
-  tellAboutCell(cell, QAccessible::Focus);
+  tellFocus(cell);
 }

@@ -9,8 +9,9 @@ class TPanel;
 
 // A cell as assistive technology sees it: a button in the field's table, with the two moves of the
 // mouse buttons as actions. A button, not a table cell: Orca reads a whole row of table cells
-// whenever the cursor enters a new row, which buries the one cell the player went to. What it says is worked out from the game whenever it is asked, so it
-// is right however a move ordered its changes.
+// whenever the cursor enters a new row, which buries the one cell the player went to. What it says
+// is worked out from the game whenever it is asked, so it is right however a move ordered its
+// changes.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
  public:
   CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row);
@@ -42,11 +43,17 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
 // Makes assistive technology see a window's field as a table of CellAccessible cells.
 void useCellAccessibles();
 
-// Tells listening assistive technology of a cell's event: NameChanged when what it says may have
-// changed, Focus when the keyboard's cursor comes to it.
-void tellAboutCell(tk::TPanel* cell, QAccessible::Event event);
+// Tells listening assistive technology that the keyboard's cursor came to a cell.
+void tellFocus(tk::TPanel* cell);
+
+// Tells listening assistive technology that what a cell says may have changed: once per cell and
+// move, from the event loop, after the move's focus news. A screen reader then speaks the move at
+// once instead of after a fill's many changes, and a cell that changes its look, caption and colour
+// in one move costs it one event.
+void tellRenamed(tk::TPanel* cell);
 
 // Tells of the focused cell again, as an accessible object made anew, so that a screen reader
-// speaks it once more: Orca 43 drops Qt 6.4's name and description changes of a cell, and a focus
-// event for the object it already follows, but speaks a new object that takes the focus.
+// speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
+// 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a
+// new object that takes the focus.
 void tellCellAnew(tk::TPanel* cell);

@@ -65,7 +65,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       // screen reader then follows the cell, not the field.
       QTimer::singleShot(0, this, [this] {
         if (field_.keyboardOn(cursor_.column(), cursor_.row())) {
-          tellAboutCell(cursorCell(), QAccessible::Focus);
+          tellFocus(cursorCell());
         }
       });
       return false;
@@ -95,7 +95,7 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
       showCursor(true);
       if (cursor_.column() != before.column() || cursor_.row() != before.row()) {
         news_.clear();
-        tellAboutCell(cursorCell(), QAccessible::Focus);
+        tellFocus(cursorCell());
       }
     }
     return true;

@@ -146,7 +146,7 @@ void MainWindow::setCellRaised(int i, int j, bool raised) {
   tk::TPanel* c = cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
-  tellAboutCell(c, QAccessible::NameChanged);
+  tellRenamed(c);
 }
 
 void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
@@ -154,7 +154,7 @@ void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
   c->setCaption(text);
-  tellAboutCell(c, QAccessible::NameChanged);
+  tellRenamed(c);
 }
 
 void MainWindow::setCellFontColor(int i, int j, tk::TColor color) {
@@ -168,7 +168,7 @@ void MainWindow::setCellColor(int i, int j, tk::TColor color) {
   tk::TPanel* c = cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
-  tellAboutCell(c, QAccessible::NameChanged);
+  tellRenamed(c);
 }
 
 void MainWindow::setTimerEnabled(bool enabled) {

@@ -30,6 +30,14 @@ class Listener {
     QAccessible::installUpdateHandler(before_);
   }
 
+  // Where in the order of all events the first one of this kind for the object came; -1 if none.
+  int placeOf(QObject* object, QAccessible::Event event) const {
+    for (size_t k = 0; k < told().size(); ++k) {
+      if (told()[k] == std::pair{object, event}) return static_cast<int>(k);
+    }
+    return -1;
+  }
+
   std::vector<QAccessible::Event> toldOf(QObject* object) const {
     std::vector<QAccessible::Event> events;
     for (const auto& [of, event] : told()) {
@@ -369,8 +377,8 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   EXPECT_EQ(reader.toldOf(counter), Events{});
   const QAccessible::Id before = id(2, 1);
   key(Qt::Key_M);
-  EXPECT_EQ(reader.toldOf(window.cell(2, 1)),
-            (Events{QAccessible::Focus, QAccessible::NameChanged, QAccessible::Focus}));
+  // The mark's new name comes with the new object; no name change is told for it after.
+  EXPECT_EQ(reader.toldOf(window.cell(2, 1)), (Events{QAccessible::Focus, QAccessible::Focus}));
   EXPECT_NE(id(2, 1), before);
   EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9"));
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
@@ -386,7 +394,8 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
 }
 
 // Space tells how many cells an empty one opened; a number says what it is by its name and its
-// meaning by its description.
+// meaning by its description. The cursor cell's news comes first, then one name change for each
+// other cell the fill opened, so that a screen reader speaks the move before it reads the rest.
 TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -398,13 +407,26 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Right);
   for (int n = 1; n < j; ++n)
     QTest::keyClick(window.windowHandle(), Qt::Key_Down);
-  QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  QTest::keyPress(window.windowHandle(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+  const Listener reader;
+  QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+  const int news = reader.placeOf(window.cell(i, j), QAccessible::Focus);
+  ASSERT_GE(news, 0);
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
-    for (int b = 1; b <= 9; ++b)
-      opened += window.state().FieldState(a, b) == game::kUncovered ? 1 : 0;
+    for (int b = 1; b <= 9; ++b) {
+      if (window.state().FieldState(a, b) != game::kUncovered) continue;
+      ++opened;
+      if (a == i && b == j) continue;
+      EXPECT_EQ(reader.toldOf(window.cell(a, b)), std::vector{QAccessible::NameChanged})
+          << a << "," << b;
+      EXPECT_GT(reader.placeOf(window.cell(a, b), QAccessible::NameChanged), news) << a << "," << b;
+    }
   }
   ASSERT_GT(opened, 1);
+  EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
   EXPECT_EQ(accessible(window.cell(i, j), QAccessible::Description),
             QStringLiteral("%1 Felder geöffnet").arg(opened));
 }
