@@ -215,11 +215,16 @@ TEST_F(ShownFlatButton, HookRepaintsAtOnceOnlyOnAChangedValue) {
   EXPECT_EQ(button->paints, 1);
 }
 
+// The button-style hook repaints at once (above); a property write, also of the value already
+// held, a new font and an enabled change only schedule a repaint, so that several changes in a row
+// paint once.
 TEST_F(ShownFlatButton, EveryPropertyWriteSchedulesARepaintEvenOfTheSameValue) {
   const std::function<void()> writes[] = {
       [&] { button->setColor(button->color()); },
       [&] { button->setBorderColor(button->borderColor()); },
       [&] { button->setShowFocus(button->showFocus()); },
+      [&] { button->setTextFont(button->textFont()); },
+      [&] { button->setEnabled(!button->isEnabled()); },
   };
   for (const auto& write : writes) {
     button->paints = 0;

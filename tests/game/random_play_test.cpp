@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -40,6 +41,17 @@ std::string expectedCaption(const game::Game& game, int i, int j) {
       return content == 0 ? "" : std::to_string(content);
     }
   }
+}
+
+// The bombs around a cell, counted here rather than by the game under test.
+int bombsAround(const game::Game& game, int i, int j) {
+  int bombs = 0;
+  for (int a = std::max(1, i - 1); a <= std::min(9, i + 1); ++a) {
+    for (int b = std::max(1, j - 1); b <= std::min(9, j + 1); ++b) {
+      if ((a != i || b != j) && game.FieldContent(a, b) == game::kBomb) ++bombs;
+    }
+  }
+  return bombs;
 }
 
 // Plays random presses, releases, ticks and new games, and checks the shared state after each.
@@ -115,7 +127,7 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
         if (game.FieldContent(a, b) == game::kBomb) {
           ++bombs;
         } else {
-          ASSERT_EQ(game.FieldContent(a, b), game.CountNeighbourBombs(a, b)) << event;
+          ASSERT_EQ(game.FieldContent(a, b), bombsAround(game, a, b)) << "event " << event;
         }
         ASSERT_EQ(window.cells(a, b).caption, expectedCaption(game, a, b))
             << "event " << event << " cell " << a << "," << b;
@@ -144,6 +156,9 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
   }
   std::cout << "random play: " << wins << " wins, " << losses << " losses, " << swallowedInAll
             << " marks swallowed by a fill\n";
+  // Both ends of a game were reached, so the checks above ran through wins and losses alike.
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(losses, 0);
 }
 
 }  // namespace

@@ -11,4 +11,8 @@ grep -qx "Icon=$id" "$resources/$id.desktop" || { echo "FAIL: Icon= is not $id" 
 grep -q "<id>$id</id>" "$resources/$id.metainfo.xml" || { echo "FAIL: metainfo id" >&2; exit 1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$resources/$id.metainfo.xml" ||
   { echo "FAIL: metainfo launchable" >&2; exit 1; }
+for control in pointing keyboard touch; do
+  grep -q "<control>$control</control>" "$resources/$id.metainfo.xml" ||
+    { echo "FAIL: metainfo does not declare $control" >&2; exit 1; }
+done
 echo "desktop files valid"

@@ -16,6 +16,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Depends)" == *fonts-wine* ]] || fail "no fonts-wine in Depends: $(field Depends)"
 [[ "$(field Depends)" == *libqt6widgets6* ]] || fail "shlibdeps found no Qt: $(field Depends)"
 [[ "$(field Recommends)" == *qt6-wayland* ]] || fail "qt6-wayland not recommended"
+# The description as written: quotes stay quotes, and it tells of every way to play.
+description=$(field Description)
+[[ "$description" == *'mark every'$'\n'' bomb with "!" using the right one'* ]] ||
+  fail "the description reads: $description"
+for way in keyboard touch "screen reader"; do
+  [[ "$description" == *"$way"* ]] || fail "the description does not mention the $way"
+done
 
 # apt must be able to install it as it stands (a simulation changes nothing).
 apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
@@ -42,8 +49,7 @@ lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 grep '^E: ' "$work/lintian.log" && fail "lintian reports errors"
 grep '^W: ' "$work/lintian.log" || true
 
-# Started from the unpacked files it comes up and keeps running until it is stopped.
-status=0
-QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/games/quarzfink" 2>"$work/err" || status=$?
-[ "$status" -eq 124 ] || { cat "$work/err" >&2; fail "the installed program ended with $status"; }
+# Started from the unpacked files it comes up and paints its window.
+"$build/tools/with_x_server" --grab "Quarzfink v1.0" "$work/shown.png" "$root/usr/games/quarzfink" ||
+  fail "the installed program showed no window"
 echo "package test passed"

@@ -1,6 +1,6 @@
 // Plays one scripted session through the real window, headless: marks, a won game, a lost game,
-// the help box, the link and new games, then ends as a player's session ends. Run under valgrind
-// by scripts/valgrind-game; exits non-zero if the game did not go as scripted.
+// the help box, the pointer over the link and new games, then ends as a player's session ends.
+// Run under valgrind by scripts/valgrind-game; exits non-zero if the game did not go as scripted.
 
 #include <QApplication>
 #include <QTest>

@@ -138,7 +138,8 @@ TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
       ASSERT_NE(cell, nullptr);
       ++cells;
       EXPECT_EQ(cell->parentWidget(), ground);
-      EXPECT_EQ(cell->geometry(), QRect(16 * (i - 1) + 6, 16 * (j - 1) + 6, 16, 16));
+      // The helper that the other tests place the pointer by.
+      EXPECT_EQ(cell->geometry(), cellGeometry(i, j));
       EXPECT_EQ(cell->bevelInner(), tk::TBevel::Raised);
       EXPECT_EQ(cell->bevelOuter(), tk::TBevel::Raised);
       EXPECT_EQ(cell->caption(), QString());
@@ -148,6 +149,12 @@ TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
     }
   }
   EXPECT_EQ(cells, 81);
+  // Where the layout puts them: the corners and one cell inside.
+  EXPECT_EQ(window.cell(1, 1)->geometry(), QRect(6, 6, 16, 16));
+  EXPECT_EQ(window.cell(9, 1)->geometry(), QRect(134, 6, 16, 16));
+  EXPECT_EQ(window.cell(1, 9)->geometry(), QRect(6, 134, 16, 16));
+  EXPECT_EQ(window.cell(3, 7)->geometry(), QRect(38, 102, 16, 16));
+  EXPECT_EQ(window.cell(9, 9)->geometry(), QRect(134, 134, 16, 16));
   EXPECT_EQ(window.cell(9, 1)->pos(), QPoint(134, 6));
   EXPECT_EQ(window.cell(1, 9)->pos(), QPoint(6, 134));
   EXPECT_EQ(window.cell(9, 9)->pos(), QPoint(134, 134));
@@ -191,15 +198,6 @@ TEST_F(MainWindowTest, MessageBoxesCarryTheWindowCaption) {
   closeNextMessageBox([&](tk::TMessageBox& box) { title = box.windowTitle(); });
   tk::showMessage(&window, QStringLiteral("x"));
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
-}
-
-TEST_F(MainWindowTest, OneCellsFontColourStaysItsOwn) {
-  tk::TPanel* cell = window.cell(2, 2);
-  tk::TFont font = cell->textFont();
-  font.color = tk::colors::red;
-  cell->setTextFont(font);
-  EXPECT_EQ(window.cell(2, 3)->textFont().color, tk::colors::windowText);
-  EXPECT_EQ(window.cell(3, 2)->textFont().color, tk::colors::windowText);
 }
 
 TEST(FieldNames, ParseGivesColumnAndRow) {

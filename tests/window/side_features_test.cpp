@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QUrl>
 
@@ -59,7 +60,8 @@ TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   closeNextMessageBox([&](tk::TMessageBox& box) {
     title = box.windowTitle();
     text = box.text();
-    QTest::qWait(1300);  // the clock counts on behind the box
+    // The clock counts on behind the box.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clock() != clockBefore; }, 3000));
   });
   QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("fb_info")), Qt::LeftButton);
 
@@ -74,6 +76,22 @@ TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   }
   EXPECT_EQ(window.state().BombsLeft, before.BombsLeft);
   EXPECT_EQ(window.state().GameRunning, before.GameRunning);
+}
+
+// The clock shows "001" a second after the first uncovering, not at it, and steps once a second.
+TEST_F(SideFeaturesTest, TheClockCountsTheSecondsFromTheFirstUncovering) {
+  QElapsedTimer since;
+  since.start();
+  startTheClockOnANumber();
+  EXPECT_EQ(clock(), QStringLiteral("000"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock() != QStringLiteral("000"); }, 3000));
+  const qint64 first = since.elapsed();
+  EXPECT_EQ(clock(), QStringLiteral("001"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock() != QStringLiteral("001"); }, 3000));
+  EXPECT_EQ(clock(), QStringLiteral("002"));
+  // A coarse timer may fire up to 5 % early.
+  EXPECT_GE(first, 950);
+  EXPECT_GE(since.elapsed() - first, 950);
 }
 
 TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {

@@ -180,7 +180,6 @@ TEST_F(RealGameTest, AGameWonWithTheMouse) {
   EXPECT_FALSE(clockRan);
   EXPECT_FALSE(game().GameRunning);
 
-  const QString clock = window.findChild<tk::TLabel*>(QStringLiteral("l_timeleft"))->caption();
   real_input::moveTo(window, at(last.first, last.second));
   xsession::click(kRight);
   xsession::click(kLeft);
@@ -188,7 +187,8 @@ TEST_F(RealGameTest, AGameWonWithTheMouse) {
   EXPECT_EQ(game().FieldState(last.first, last.second), game::kMarkedBomb);
   EXPECT_EQ(window.cell(last.first, last.second)->caption(), QStringLiteral("!"));
   EXPECT_EQ(window.cell(last.first, last.second)->bevelInner(), tk::TBevel::Raised);
-  EXPECT_EQ(window.findChild<tk::TLabel*>(QStringLiteral("l_timeleft"))->caption(), clock);
+  // Clicks on the won field do not start the clock again.
+  EXPECT_FALSE(window.timer->enabled());
 }
 
 // A whole game won by keyboard alone, with real keys through the X server.
