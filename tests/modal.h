@@ -7,7 +7,8 @@
 #include "toolkit/message_box.h"
 
 // Waits, outside the current handler, for the next modal message box; hands it to inspect and
-// closes it. Gives up after about five seconds so a missing box fails instead of hanging.
+// closes it. Ends the test program with a message if none opens within about five seconds: a box
+// that opened later would wait for a click that never comes.
 inline void closeNextMessageBox(std::function<void(tk::TMessageBox&)> inspect = {}) {
   auto* poll = new QTimer;
   auto tries = std::make_shared<int>(0);
@@ -16,7 +17,7 @@ inline void closeNextMessageBox(std::function<void(tk::TMessageBox&)> inspect = 
     if (box == nullptr && ++*tries < 500) return;
     poll->stop();
     poll->deleteLater();
-    if (box == nullptr) return;
+    if (box == nullptr) qFatal("no message box opened within 5 s");
     if (inspect) inspect(*box);
     box->accept();
   });

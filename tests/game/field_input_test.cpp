@@ -381,6 +381,31 @@ TEST_F(FieldInputTest, MiddleReleaseUncoversTheCellItLandsOn) {
   EXPECT_EQ(state(2, 2), game::kUncovered);
 }
 
+// The middle button's release uncovers as the left one does, a bomb too: the game is lost, the
+// bombs show red and the loss box opens, whether the press marked the cell on its way down ("!"
+// became "?") or was made on another cell.
+TEST_F(FieldInputTest, AMiddleReleaseOnABombLosesTheGame) {
+  for (const bool pressedElsewhere : {false, true}) {
+    deal(game, window, kTopRowBoard);
+    click(5, 5, MouseButton::Left);  // the clock runs
+    press(2, 1, MouseButton::Right);
+    ASSERT_EQ(state(2, 1), game::kMarkedBomb);
+    window.messages.clear();
+    press(pressedElsewhere ? 5 : 2, pressedElsewhere ? 6 : 1, MouseButton::Middle);
+    window.pointer = {2, 1};
+    if (pressedElsewhere) press(2, 1, MouseButton::Right);  // "!" to "?"
+    release(2, 1, MouseButton::Middle);
+    EXPECT_EQ(state(2, 1), game::kUncovered) << pressedElsewhere;
+    EXPECT_EQ(cell(2, 1).caption, "X") << pressedElsewhere;
+    EXPECT_FALSE(game.GameRunning) << pressedElsewhere;
+    EXPECT_FALSE(window.timerOn) << pressedElsewhere;
+    for (int i = 1; i <= 8; ++i)
+      EXPECT_EQ(cell(i, 1).color, tk::colors::red) << pressedElsewhere << " " << i;
+    EXPECT_EQ(window.messages, std::vector<std::string>{std::string(game::kLossMessage)})
+        << pressedElsewhere;
+  }
+}
+
 TEST_F(FieldInputTest, RightReleaseIsIgnored) {
   window.pointer = {2, 2};
   press(4, 4, MouseButton::Right);

@@ -116,11 +116,15 @@ TEST(Timer, StartsOffWithAOneSecondPeriodAndTicksOnlyWhileOn) {
   EXPECT_FALSE(timer.enabled());
   EXPECT_EQ(timer.interval(), 1000);
   QSignalSpy ticks(&timer, &tk::TTimer::timer);
+  const QTimer* clock = timer.findChild<QTimer*>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_FALSE(clock->isActive());
   timer.setEnabled(true);
   EXPECT_TRUE(ticks.wait(1500));
-  timer.setEnabled(false);
-  EXPECT_FALSE(ticks.wait(1200));
   EXPECT_EQ(ticks.count(), 1);
+  // Off, nothing is left to tick.
+  timer.setEnabled(false);
+  EXPECT_FALSE(clock->isActive());
 }
 
 struct CentreCase {
