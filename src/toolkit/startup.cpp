@@ -83,13 +83,8 @@ void checkAddressSpace() {
            .arg(kNeededAddressSpace >> 20));
 }
 
-// The largest whole factor Qt may use before the window would not fit on the X server's screen,
-// counting the factor Qt takes from the screen's density; no limit where that is not known yet.
-int largestFactor(QSize windowSize) {
-  const bool x11First = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb"));
-  const std::optional<X11Screen> screen = x11First ? probeX11Screen() : std::nullopt;
-  if (!screen) return std::numeric_limits<int>::max();
-  return std::max(1, largestFittingFactor(screen->size, windowSize) / screen->densityFactor);
+bool fits(QSize screen, QSize window) {
+  return screen.width() >= window.width() && screen.height() >= window.height();
 }
 
 void setOrUnset(const char* name, const std::optional<QByteArray>& value) {
@@ -105,16 +100,52 @@ std::optional<QByteArray> environmentValue(const char* name) {
   return qgetenv(name);
 }
 
+// What the user may set to enlarge the window; Qt multiplies the three.
+constexpr const char* kScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                                          "QT_FONT_DPI"};
+
+// Hands Qt only whole factors whose product lets the window fit on the X server's screen. Qt
+// multiplies the density (QT_FONT_DPI, else Xft.dpi) by the user's factors; a density that alone
+// is too large is taken out of Qt's hands, so that the window opens at the largest factor that
+// fits, at least 1. Where the screen is not known yet (not X11), the factors are only made whole.
+void fitScaleFactors(QSize windowSize) {
+  const bool x11First = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb"));
+  const std::optional<X11Screen> screen = x11First ? probeX11Screen() : std::nullopt;
+  int largest = std::numeric_limits<int>::max();
+  if (screen) {
+    const int fitting = largestFittingFactor(screen->size, windowSize);
+    if (screen->densityFactor > fitting) {
+      qputenv("QT_FONT_DPI", "96");
+      largest = fitting;
+    } else {
+      largest = fitting / screen->densityFactor;
+    }
+  }
+  const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+  const QString screenFactors = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+  if (factor.isEmpty() && screenFactors.isEmpty()) return;
+  const std::optional<int> whole = wholeScaleFactor(factor, largest);
+  setOrUnset("QT_SCALE_FACTOR",
+             whole ? std::optional<QByteArray>(QByteArray::number(*whole)) : std::nullopt);
+  const QString wholeScreens = wholeScreenScaleFactors(screenFactors, largest / whole.value_or(1));
+  setOrUnset("QT_SCREEN_SCALE_FACTORS", wholeScreens.isEmpty()
+                                            ? std::nullopt
+                                            : std::optional<QByteArray>(wholeScreens.toUtf8()));
+}
+
 }  // namespace
 
 Startup::Startup(const char* programName, QSize windowSize) : windowSize_(windowSize) {
   program = programName;
   qtHandler = qInstallMessageHandler(watch);
   checkAddressSpace();
-  for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                           "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+  for (const char* name : kScaleSettings) {
     settings_.push_back({name, environmentValue(name)});
+    if (settings_.back().userValue) scaledBy_ << QString::fromLatin1(name);
   }
+  settings_.push_back({"QT_QPA_PLATFORM", environmentValue("QT_QPA_PLATFORM")});
+  settings_.push_back(
+      {"QT_SCALE_FACTOR_ROUNDING_POLICY", environmentValue("QT_SCALE_FACTOR_ROUNDING_POLICY")});
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     // Only a Wayland session names its display; elsewhere trying Wayland just prints errors.
@@ -125,27 +156,24 @@ Startup::Startup(const char* programName, QSize windowSize) : windowSize_(window
   // a whole factor: the screen's density is rounded by this policy, the user's factors here.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   qunsetenv("QT_SCALE_FACTOR_ROUNDING_POLICY");
-  const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
-  const QString screenFactors = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
-  if (factor.isEmpty() && screenFactors.isEmpty()) return;
-  const int largest = largestFactor(windowSize);
-  const std::optional<int> whole = wholeScaleFactor(factor, largest);
-  setOrUnset("QT_SCALE_FACTOR",
-             whole ? std::optional<QByteArray>(QByteArray::number(*whole)) : std::nullopt);
-  const QString wholeScreens = wholeScreenScaleFactors(screenFactors, largest / whole.value_or(1));
-  setOrUnset("QT_SCREEN_SCALE_FACTORS", wholeScreens.isEmpty()
-                                            ? std::nullopt
-                                            : std::optional<QByteArray>(wholeScreens.toUtf8()));
+  fitScaleFactors(windowSize);
 }
 
 void Startup::applicationCreated() {
   // Where the window system did not say how large its screen is, it says so now.
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen != nullptr && (screen->geometry().width() < windowSize_.width() ||
-                            screen->geometry().height() < windowSize_.height())) {
-    fail(
-        QStringLiteral("bei dieser Vergrößerung passt das Fenster nicht auf den Bildschirm "
-                       "(QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS)"));
+  if (screen != nullptr && !fits(screen->geometry().size(), windowSize_)) {
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    if (!fits(pixels, windowSize_)) {
+      fail(QStringLiteral("der Bildschirm (%1 × %2) ist zu klein für das Fenster (%3 × %4)")
+               .arg(pixels.width())
+               .arg(pixels.height())
+               .arg(windowSize_.width())
+               .arg(windowSize_.height()));
+    }
+    fail(QStringLiteral("bei dieser Vergrößerung passt das Fenster nicht auf den Bildschirm (%1)")
+             .arg(scaledBy_.isEmpty() ? QStringLiteral("die Vergrößerung des Bildschirms")
+                                      : scaledBy_.join(QStringLiteral(", "))));
   }
   for (const Setting& setting : settings_)
     setOrUnset(setting.name, setting.userValue);

@@ -15,9 +15,9 @@ class Startup {
  public:
   // Before the application object exists: checks the memory limit; chooses the platform (X11
   // first, also through XWayland, then Wayland, as only X11 lets the program centre its window)
-  // unless the user chose one; hands Qt only whole scale factors, at most what lets a window of
-  // windowSize fit on the screen; and from here until the window is shown keeps Qt's messages,
-  // turning a fatal one into that one line.
+  // unless the user chose one; hands Qt only whole scale factors, and on X11 at most what lets a
+  // window of windowSize fit on the screen, the screen's density counted; and from here until the
+  // window is shown keeps Qt's messages, turning a fatal one into that one line.
   Startup(const char* programName, QSize windowSize);
 
   // Once the application object exists: gives the environment back the user's own settings, so
@@ -36,6 +36,8 @@ class Startup {
 
   QSize windowSize_;
   std::vector<Setting> settings_;
+  // The scale settings that the user made, by name.
+  QStringList scaledBy_;
 };
 
 }  // namespace tk

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "game_session.h"
@@ -31,13 +33,64 @@ INSTANTIATE_TEST_SUITE_P(Settings, OddScaleTest,
                                            ScaleCase{"QT_SCREEN_SCALE_FACTORS=1.5", 2},
                                            ScaleCase{"QT_SCREEN_SCALE_FACTORS=1e9", 6}));
 
+// The program on a private X server with a screen of this size (WxHxD), as with_x_server runs it.
+QStringList onScreen(const char* screen, const QStringList& command) {
+  return QStringList{QStringLiteral(WITH_X_SERVER), QStringLiteral("--screen"),
+                     QString::fromLatin1(screen)} +
+         command;
+}
+
+QProcessEnvironment withSettings(const char* settings) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& setting : QString::fromLatin1(settings).split(u' ', Qt::SkipEmptyParts))
+    env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+  return env;
+}
+
+struct Fit {
+  const char* settings;  // NAME=VALUE ...
+  const char* screen;
+  int expectedScale;
+};
+void PrintTo(const Fit& f, std::ostream* os) {
+  *os << f.settings << " on " << f.screen;
+}
+
+class ScreenFitTest : public ::testing::TestWithParam<Fit> {};
+
+// Qt multiplies the screen's density (QT_FONT_DPI, else Xft.dpi) by the user's factor. Both count
+// towards what fits, and a density too large for the screen gives way to 1x rather than stop the
+// game.
+TEST_P(ScreenFitTest, OpensAtTheLargestWholeFactorThatFits) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString picture = dir.filePath(QStringLiteral("window.png"));
+  QProcess process;
+  process.setProcessEnvironment(withSettings(GetParam().settings));
+  const QStringList command = onScreen(
+      GetParam().screen,
+      {QStringLiteral("--grab"), QStringLiteral("Quarzfink v1.0"), picture, GameScreen::program});
+  process.start(command.first(), command.mid(1));
+  ASSERT_TRUE(process.waitForFinished(20000)) << "no answer within 20 s";
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(QImage(picture).size(), QSize(190, 242) * GetParam().expectedScale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, ScreenFitTest,
+                         ::testing::Values(Fit{"QT_FONT_DPI=192", "800x480x24", 1},
+                                           Fit{"QT_FONT_DPI=192", "1024x768x24", 2},
+                                           Fit{"QT_FONT_DPI=192 QT_SCALE_FACTOR=4", "1280x1024x24",
+                                               4}));
+
 struct Refusal {
   const char* setting;  // NAME=VALUE, or empty
   int limitKiB;         // the address space, or 0 for no limit
   const char* says;
+  const char* screen = nullptr;  // a private screen of this size, or the shared one
 };
 void PrintTo(const Refusal& r, std::ostream* os) {
-  *os << r.setting << (r.limitKiB > 0 ? " ulimit -v " + std::to_string(r.limitKiB) : "");
+  *os << r.setting << (r.limitKiB > 0 ? " ulimit -v " + std::to_string(r.limitKiB) : "")
+      << (r.screen != nullptr ? std::string(" on ") + r.screen : "");
 }
 
 class RefusalTest : public ::testing::TestWithParam<Refusal> {};
@@ -48,14 +101,10 @@ TEST_P(RefusalTest, SaysWhatIsWrongInOneLineAndEndsWithStatusOne) {
   if (r.limitKiB > 0) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
 #endif
   QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  if (*r.setting != '\0') {
-    env.insert(QString::fromLatin1(r.setting).section(u'=', 0, 0),
-               QString::fromLatin1(r.setting).section(u'=', 1));
-  }
-  process.setProcessEnvironment(env);
-  const QStringList command =
+  process.setProcessEnvironment(withSettings(r.setting));
+  QStringList command =
       r.limitKiB > 0 ? GameScreen::limitedTo(r.limitKiB) : QStringList{GameScreen::program};
+  if (r.screen != nullptr) command = onScreen(r.screen, command);
   process.start(command.first(), command.mid(1));
   ASSERT_TRUE(process.waitForFinished(20000)) << "no answer within 20 s";
   const QString said = QString::fromUtf8(process.readAllStandardError());
@@ -74,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"QT_QPA_PLATFORM=eglfs", 0, "die Anzeige lässt sich nicht öffnen: "},
         Refusal{"QT_QPA_PLATFORM=linuxfb", 0, "no screens available"},
         Refusal{"", 85000, "zu wenig Speicher: der Adressraum ist auf 83 MiB begrenzt"},
-        Refusal{"", 92000, "zu wenig Speicher"}));
+        Refusal{"", 92000, "zu wenig Speicher"},
+        Refusal{"", 0, "der Bildschirm (160 × 200) ist zu klein für das Fenster (190 × 242)",
+                "160x200x24"},
+        Refusal{"QT_FONT_DPI=192", 0, "der Bildschirm (160 × 200) ist zu klein", "160x200x24"}));
 
 class StartupTest : public GameSession {};
 
