@@ -27,8 +27,8 @@ class NullWindow : public game::GameWindow {
  public:
   void setCellRaised(int, int, bool) override {}
   void setCellCaption(int, int, std::string_view) override {}
-  void setCellFontColor(int, int, tk::TColor) override {}
-  void setCellColor(int, int, tk::TColor) override {}
+  void setCellFontColor(int, int, common::TColor) override {}
+  void setCellColor(int, int, common::TColor) override {}
   void setTimerEnabled(bool) override {}
   void setBombCountCaption(std::string_view) override {}
   void setTimeCaption(std::string_view) override {}

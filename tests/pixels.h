@@ -16,7 +16,7 @@ inline QRgb pixelAt(const QImage& image, int x, int y) {
   return image.pixel(x, y);
 }
 
-inline QRgb rgb(tk::TColor color) {
+inline QRgb rgb(common::TColor color) {
   return tk::resolve(color).rgb();
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tk {
+namespace common {
 
 enum class SystemColor : std::uint8_t { BtnFace, BtnShadow, BtnHighlight, WindowFrame, WindowText };
 
@@ -45,4 +45,4 @@ inline constexpr TColor windowFrame = TColor::system(SystemColor::WindowFrame);
 inline constexpr TColor windowText = TColor::system(SystemColor::WindowText);
 }  // namespace colors
 
-}  // namespace tk
+}  // namespace common

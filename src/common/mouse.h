@@ -1,7 +1,7 @@
 #pragma once
 
-namespace tk {
+namespace common {
 
 enum class MouseButton { Left, Right, Middle };
 
-}  // namespace tk
+}  // namespace common

@@ -2,20 +2,22 @@
 
 #include <QEvent>
 
+namespace controls {
+
 TFlatButton::TFlatButton(QWidget* owner) : tk::TButton(owner) {
   resize(75, 23);
-  setColor(tk::colors::white);
-  setBorderColor(tk::colors::black);
+  setColor(common::colors::white);
+  setBorderColor(common::colors::black);
   setShowFocus(true);
 }
 
 // Every write repaints, also of the value already held.
-void TFlatButton::setColor(tk::TColor value) {
+void TFlatButton::setColor(common::TColor value) {
   FColor = value;
   update();
 }
 
-void TFlatButton::setBorderColor(tk::TColor value) {
+void TFlatButton::setBorderColor(common::TColor value) {
   FBorderColor = value;
   update();
 }
@@ -53,7 +55,7 @@ void TFlatButton::PaintButton(const tk::TDrawItem& request) {
   FPaintCanvas.rectangle(r);
 
   if (pressed) {
-    FPaintCanvas.pen.color = tk::colors::btnShadow;
+    FPaintCanvas.pen.color = common::colors::btnShadow;
     FPaintCanvas.moveTo(r.left + 1, r.bottom - 2);
     FPaintCanvas.lineTo(r.left + 1, r.top + 1);
     FPaintCanvas.lineTo(r.right - 1, r.top + 1);
@@ -62,8 +64,8 @@ void TFlatButton::PaintButton(const tk::TDrawItem& request) {
 
   if (FIsActive && focused && FShowFocus) {
     r.inflate(-3, -3);
-    FPaintCanvas.pen.color = tk::colors::windowFrame;
-    FPaintCanvas.brush.color = tk::colors::btnFace;
+    FPaintCanvas.pen.color = common::colors::windowFrame;
+    FPaintCanvas.brush.color = common::colors::btnFace;
     FPaintCanvas.drawFocusRect(r);
   }
 
@@ -74,10 +76,12 @@ void TFlatButton::PaintButton(const tk::TDrawItem& request) {
     FPaintCanvas.drawText(text(), r);
   } else {
     r.offset(1, 1);
-    FPaintCanvas.font.color = tk::colors::btnHighlight;
+    FPaintCanvas.font.color = common::colors::btnHighlight;
     FPaintCanvas.drawText(text(), r);
     r.offset(-1, -1);
-    FPaintCanvas.font.color = tk::colors::btnShadow;
+    FPaintCanvas.font.color = common::colors::btnShadow;
     FPaintCanvas.drawText(text(), r);
   }
 }
+
+}  // namespace controls

@@ -4,6 +4,8 @@
 #include "toolkit/button.h"
 #include "toolkit/canvas.h"
 
+namespace controls {
+
 // A push button with a flat face: a one-pixel frame, a fill colour and a centred caption.
 class TFlatButton : public tk::TButton {
   Q_OBJECT
@@ -11,10 +13,10 @@ class TFlatButton : public tk::TButton {
  public:
   explicit TFlatButton(QWidget* owner = nullptr);
 
-  tk::TColor color() const { return FColor; }
-  void setColor(tk::TColor value);
-  tk::TColor borderColor() const { return FBorderColor; }
-  void setBorderColor(tk::TColor value);
+  common::TColor color() const { return FColor; }
+  void setColor(common::TColor value);
+  common::TColor borderColor() const { return FBorderColor; }
+  void setBorderColor(common::TColor value);
   bool showFocus() const { return FShowFocus; }
   void setShowFocus(bool value);
 
@@ -33,7 +35,9 @@ class TFlatButton : public tk::TButton {
  private:
   tk::TCanvas FPaintCanvas;
   bool FIsActive = false;
-  tk::TColor FColor = tk::colors::white;
-  tk::TColor FBorderColor = tk::colors::black;
+  common::TColor FColor = common::colors::white;
+  common::TColor FBorderColor = common::colors::black;
   bool FShowFocus = true;
 };
+
+}  // namespace controls

@@ -17,7 +17,7 @@ int nextMark(int state) {
 
 }  // namespace
 
-using tk::MouseButton;
+using common::MouseButton;
 
 void FieldInput::FieldMouseDown(int i, int j, MouseButton button) {
   if (button == MouseButton::Left) {
@@ -94,7 +94,7 @@ void FieldInput::stepMark(int i, int j) {
     ++game_.BombsLeft;
   }
   window_.setCellCaption(i, j, caption);
-  window_.setCellFontColor(i, j, tk::colors::black);
+  window_.setCellFontColor(i, j, common::colors::black);
   // A held cell stays down through its marks, but for a "!", which never sinks.
   if (game_.held(i, j) && state != kCovered) window_.setCellRaised(i, j, state == kMarkedBomb);
   window_.setBombCountCaption(counterText(game_.BombsLeft));
@@ -115,7 +115,7 @@ void FieldInput::uncover(int i, int j) {
     // The lost game ends every press; a cell held elsewhere comes up before the bombs show.
     letGo();
     // In the window text colour: the colour the cell last had could be the red it now turns.
-    window_.setCellFontColor(i, j, tk::colors::windowText);
+    window_.setCellFontColor(i, j, common::colors::windowText);
     window_.setCellCaption(i, j, "X");
     game_.ShowAllBombs();
     game_.GameRunning = false;

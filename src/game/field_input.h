@@ -22,8 +22,8 @@ class FieldInput {
 
   // The mouse on a cell, as the window delivers its buttons: the left one presses and releases,
   // the others step the mark on the way down, and the middle one uncovers on the way up.
-  void FieldMouseDown(int i, int j, tk::MouseButton button);
-  void FieldMouseUp(int i, int j, tk::MouseButton button);
+  void FieldMouseDown(int i, int j, common::MouseButton button);
+  void FieldMouseUp(int i, int j, common::MouseButton button);
   void timerTimer();
 
   void press(Presser by, int i, int j);

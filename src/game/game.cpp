@@ -22,7 +22,7 @@ void Game::fb_neuClick() {
       FieldState(i, j) = kCovered;
       window_.setCellRaised(i, j, true);
       window_.setCellCaption(i, j, "");
-      window_.setCellColor(i, j, tk::colors::btnFace);
+      window_.setCellColor(i, j, common::colors::btnFace);
     }
   }
 
@@ -91,7 +91,7 @@ void Game::ShowAllBombs() {
     for (int j = 1; j <= kFieldSize; ++j) {
       if (FieldContent(i, j) != kBomb) continue;
       window_.setCellRaised(i, j, false);
-      window_.setCellColor(i, j, tk::colors::red);
+      window_.setCellColor(i, j, common::colors::red);
     }
   }
 }

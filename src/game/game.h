@@ -14,16 +14,16 @@ enum FieldStateValue : int { kCovered = 0, kMarkedBomb = 1, kMarkedUnsure = 2, k
 inline constexpr int kBomb = -1;
 
 // Font colours of the counts 1 to 8; index 0 is never used.
-inline constexpr std::array<tk::TColor, 9> NumberColors = {
-    tk::colors::black,
-    tk::TColor::rgb(0, 0, 255),
-    tk::TColor::rgb(0, 128, 0),
-    tk::TColor::rgb(255, 0, 0),
-    tk::TColor::rgb(0, 0, 128),
-    tk::TColor::rgb(128, 0, 0),
-    tk::TColor::rgb(0, 128, 128),
-    tk::TColor::rgb(0, 0, 0),
-    tk::TColor::rgb(128, 128, 128),
+inline constexpr std::array<common::TColor, 9> NumberColors = {
+    common::colors::black,
+    common::TColor::rgb(0, 0, 255),
+    common::TColor::rgb(0, 128, 0),
+    common::TColor::rgb(255, 0, 0),
+    common::TColor::rgb(0, 0, 128),
+    common::TColor::rgb(128, 0, 0),
+    common::TColor::rgb(0, 128, 128),
+    common::TColor::rgb(0, 0, 0),
+    common::TColor::rgb(128, 128, 128),
 };
 
 inline constexpr const char* kWinMessage =

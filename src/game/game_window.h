@@ -15,8 +15,8 @@ class GameWindow {
 
   virtual void setCellRaised(int i, int j, bool raised) = 0;
   virtual void setCellCaption(int i, int j, std::string_view caption) = 0;
-  virtual void setCellFontColor(int i, int j, tk::TColor color) = 0;
-  virtual void setCellColor(int i, int j, tk::TColor color) = 0;
+  virtual void setCellFontColor(int i, int j, common::TColor color) = 0;
+  virtual void setCellColor(int i, int j, common::TColor color) = 0;
 
   virtual void setTimerEnabled(bool enabled) = 0;
   virtual void setBombCountCaption(std::string_view caption) = 0;

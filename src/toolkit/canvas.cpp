@@ -78,7 +78,7 @@ void TCanvas::unbind() {
   painter_ = nullptr;
 }
 
-void TCanvas::pixels(int x, int y, int width, int height, TColor color) {
+void TCanvas::pixels(int x, int y, int width, int height, common::TColor color) {
   if (painter_ != nullptr && width > 0 && height > 0) {
     painter_->fillRect(x, y, width, height, resolve(color));
   }

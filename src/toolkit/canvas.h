@@ -14,11 +14,11 @@ namespace tk {
 enum class BrushStyle { Solid, Clear };
 
 struct TPen {
-  TColor color = colors::black;
+  common::TColor color = common::colors::black;
 };
 
 struct TBrush {
-  TColor color = colors::white;
+  common::TColor color = common::colors::white;
   BrushStyle style = BrushStyle::Solid;
 };
 
@@ -48,7 +48,7 @@ class TCanvas {
   TFont font;
 
  private:
-  void pixels(int x, int y, int width, int height, TColor color);
+  void pixels(int x, int y, int width, int height, common::TColor color);
   void drawEnlarged(const QString& text, const TRect& r);
 
   QPainter* painter_ = nullptr;

@@ -24,7 +24,7 @@ TFont windowFont() {
   QFont face(classicFontAvailable ? kClassicFamily : kFallbackFamily);
   face.setPixelSize(kPixelSize);
   face.setStyleStrategy(QFont::NoAntialias);
-  return TFont{face, colors::windowText};
+  return TFont{face, common::colors::windowText};
 }
 
 bool needsSyntheticBold(const QFont& face) {

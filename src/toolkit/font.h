@@ -10,7 +10,7 @@ namespace tk {
 // control that holds one has a font of its own.
 struct TFont {
   QFont face;
-  TColor color = colors::windowText;
+  common::TColor color = common::colors::windowText;
 
   friend bool operator==(const TFont&, const TFont&) = default;
 };

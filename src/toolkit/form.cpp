@@ -5,11 +5,11 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/x11.h"
 #include "toolkit/accessibles.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
 #include "toolkit/pointer.h"
-#include "toolkit/x11.h"
 
 namespace tk {
 
@@ -30,7 +30,7 @@ TForm::TForm(const QString& caption, QSize clientSize)
 }
 
 QPoint TForm::pointerPos() const {
-  return windowPixel(queryPointer(this).value_or(router_->lastPosition()));
+  return windowPixel(platform::queryPointer(this).value_or(router_->lastPosition()));
 }
 
 void TForm::ownComponent(QObject* component) {
@@ -42,7 +42,7 @@ void TForm::showEvent(QShowEvent* event) {
   // The router must see the window's mouse events before Qt hands them to a control; the native
   // window exists from the first showing.
   windowHandle()->installEventFilter(router_);
-  askForCloseBoxOnly(this);
+  platform::askForCloseBoxOnly(this);
 }
 
 void TForm::moveEvent(QMoveEvent*) {
@@ -56,7 +56,7 @@ void TForm::resizeEvent(QResizeEvent*) {
 
 void TForm::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), resolve(colors::btnFace));
+  painter.fillRect(rect(), resolve(common::colors::btnFace));
 }
 
 }  // namespace tk

@@ -35,7 +35,7 @@ void TLabel::autoSize() {
 void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const TCanvasBinding binding(canvas_, painter);
-  canvas_.brush.color = colors::btnFace;
+  canvas_.brush.color = common::colors::btnFace;
   canvas_.fillRect({0, 0, width(), height()});
   canvas_.font = font_;
   canvas_.drawText(caption_, {0, 0, width(), height()});

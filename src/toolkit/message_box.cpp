@@ -5,10 +5,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/x11.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/push_button.h"
-#include "toolkit/x11.h"
 
 namespace tk {
 namespace {
@@ -76,7 +76,7 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text)
 }
 
 bool TMessageBox::event(QEvent* event) {
-  if (event->type() == QEvent::Show) askForCloseBoxOnly(this);
+  if (event->type() == QEvent::Show) platform::askForCloseBoxOnly(this);
   if (event->type() == QEvent::Move) centring_.moved();
   return QDialog::event(event);
 }
@@ -84,7 +84,7 @@ bool TMessageBox::event(QEvent* event) {
 void TMessageBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const TCanvasBinding binding(canvas_, painter);
-  canvas_.brush.color = colors::btnFace;
+  canvas_.brush.color = common::colors::btnFace;
   canvas_.fillRect({0, 0, width(), height()});
   canvas_.font = windowFont();
   for (qsizetype k = 0; k < lines_.size(); ++k) {

@@ -12,14 +12,14 @@
 namespace tk {
 namespace {
 
-std::optional<MouseButton> toMouseButton(Qt::MouseButton button) {
+std::optional<common::MouseButton> toMouseButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return MouseButton::Left;
+      return common::MouseButton::Left;
     case Qt::RightButton:
-      return MouseButton::Right;
+      return common::MouseButton::Right;
     case Qt::MiddleButton:
-      return MouseButton::Middle;
+      return common::MouseButton::Middle;
     default:
       return std::nullopt;
   }
@@ -50,14 +50,14 @@ bool MouseRouter::eventFilter(QObject*, QEvent* event) {
   }
   auto* mouse = static_cast<QMouseEvent*>(event);
   lastPosition_ = mouse->position();
-  const std::optional<MouseButton> button = toMouseButton(mouse->button());
-  const bool leftRelease = !press && button == MouseButton::Left;
+  const std::optional<common::MouseButton> button = toMouseButton(mouse->button());
+  const bool leftRelease = !press && button == common::MouseButton::Left;
   if (!(mouse->buttons() & Qt::LeftButton) && !leftRelease) endCapture();
   if (!button) return false;
 
   QWidget* under = window_->childAt(windowPixel(lastPosition_));
   if (under == nullptr) under = window_;
-  if (button == MouseButton::Left && press) {
+  if (button == common::MouseButton::Left && press) {
     endCapture();
     capture_ = under;
   }

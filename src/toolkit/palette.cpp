@@ -5,19 +5,19 @@
 
 namespace tk {
 
-QColor resolve(TColor color) {
+QColor resolve(common::TColor color) {
   if (!color.isSystem()) return QColor(color.red(), color.green(), color.blue());
   const QPalette palette = QGuiApplication::palette();
   switch (color.systemColor()) {
-    case SystemColor::BtnFace:
+    case common::SystemColor::BtnFace:
       return palette.color(QPalette::Button);
-    case SystemColor::BtnShadow:
+    case common::SystemColor::BtnShadow:
       return palette.color(QPalette::Dark);
-    case SystemColor::BtnHighlight:
+    case common::SystemColor::BtnHighlight:
       return palette.color(QPalette::Light);
-    case SystemColor::WindowFrame:
+    case common::SystemColor::WindowFrame:
       return palette.color(QPalette::Shadow);
-    case SystemColor::WindowText:
+    case common::SystemColor::WindowText:
       return palette.color(QPalette::WindowText);
   }
   return palette.color(QPalette::WindowText);

@@ -7,6 +7,6 @@
 namespace tk {
 
 // Named colours come from the desktop's palette at the moment of painting.
-QColor resolve(TColor color);
+QColor resolve(common::TColor color);
 
 }  // namespace tk

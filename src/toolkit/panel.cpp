@@ -15,7 +15,7 @@ void TPanel::setCaption(const QString& caption) {
   update();
 }
 
-void TPanel::setColor(TColor color) {
+void TPanel::setColor(common::TColor color) {
   if (color_ == color) return;
   color_ = color;
   update();
@@ -50,10 +50,10 @@ void TPanel::drawBevel(TRect& r, TBevel bevel) {
   const bool raised = bevel == TBevel::Raised;
   // The light edges stop one pixel short so the dark ones own the top-right and bottom-left
   // corners.
-  canvas_.brush.color = raised ? colors::btnHighlight : colors::btnShadow;
+  canvas_.brush.color = raised ? common::colors::btnHighlight : common::colors::btnShadow;
   canvas_.fillRect({r.left, r.top, r.right - 1, r.top + 1});
   canvas_.fillRect({r.left, r.top, r.left + 1, r.bottom - 1});
-  canvas_.brush.color = raised ? colors::btnShadow : colors::btnHighlight;
+  canvas_.brush.color = raised ? common::colors::btnShadow : common::colors::btnHighlight;
   canvas_.fillRect({r.left, r.bottom - 1, r.right, r.bottom});
   canvas_.fillRect({r.right - 1, r.top, r.right, r.bottom});
   r.inflate(-1, -1);

@@ -21,8 +21,8 @@ class TPanel : public QWidget {
 
   const QString& caption() const { return caption_; }
   void setCaption(const QString& caption);
-  TColor color() const { return color_; }
-  void setColor(TColor color);
+  common::TColor color() const { return color_; }
+  void setColor(common::TColor color);
   TBevel bevelOuter() const { return bevelOuter_; }
   void setBevelOuter(TBevel bevel);
   TBevel bevelInner() const { return bevelInner_; }
@@ -34,8 +34,8 @@ class TPanel : public QWidget {
   void setFocusFrame(bool shown);
 
  signals:
-  void mouseDown(tk::TPanel* sender, tk::MouseButton button);
-  void mouseUp(tk::TPanel* sender, tk::MouseButton button);
+  void mouseDown(tk::TPanel* sender, common::MouseButton button);
+  void mouseUp(tk::TPanel* sender, common::MouseButton button);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,7 +44,7 @@ class TPanel : public QWidget {
   void drawBevel(TRect& r, TBevel bevel);
 
   QString caption_;
-  TColor color_ = colors::btnFace;
+  common::TColor color_ = common::colors::btnFace;
   TBevel bevelOuter_ = TBevel::Raised;
   TBevel bevelInner_ = TBevel::None;
   TFont font_;

@@ -18,20 +18,20 @@ void TPushButton::drawItem(const TDrawItem& request) {
   TRect r{0, 0, width(), height()};
   const bool pressed = (request.itemState & ODS_SELECTED) != 0;
 
-  canvas_.brush = {colors::btnFace, BrushStyle::Solid};
+  canvas_.brush = {common::colors::btnFace, BrushStyle::Solid};
   canvas_.fillRect(r);
   canvas_.brush.style = BrushStyle::Clear;
   if (active_) {
-    canvas_.pen.color = colors::windowFrame;
+    canvas_.pen.color = common::colors::windowFrame;
     canvas_.rectangle(r);
     r.inflate(-1, -1);
   }
   if (pressed) {
-    canvas_.pen.color = colors::btnShadow;
+    canvas_.pen.color = common::colors::btnShadow;
     canvas_.rectangle(r);
   } else {
     // Light above and left, dark below and right, twice.
-    const auto edge = [&](const TRect& e, TColor light, TColor dark) {
+    const auto edge = [&](const TRect& e, common::TColor light, common::TColor dark) {
       canvas_.pen.color = light;
       canvas_.moveTo(e.left, e.bottom - 1);
       canvas_.lineTo(e.left, e.top);
@@ -40,8 +40,9 @@ void TPushButton::drawItem(const TDrawItem& request) {
       canvas_.lineTo(e.right - 1, e.bottom - 1);
       canvas_.lineTo(e.left - 1, e.bottom - 1);
     };
-    edge(r, colors::btnHighlight, colors::windowFrame);
-    edge({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, colors::btnFace, colors::btnShadow);
+    edge(r, common::colors::btnHighlight, common::colors::windowFrame);
+    edge({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, common::colors::btnFace,
+         common::colors::btnShadow);
   }
 
   TRect caption = r;

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "game/game.h"
+#include "platform/x11.h"
 #include "toolkit/panel.h"
-#include "toolkit/x11.h"
 #include "window/cell_accessible.h"
 #include "window/field_actions.h"
 
@@ -53,7 +53,7 @@ int uncoveredCells(const game::Game& game) {
 
 FieldKeyboard::FieldKeyboard(FieldActions& field) : field_(field) {
   // A held key then repeats as presses alone, so every release is the key's real one.
-  tk::askForDetectableAutoRepeat();
+  platform::askForDetectableAutoRepeat();
   field_.field()->installEventFilter(this);
 }
 

@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QFile>
 
+#include "platform/startup.h"
 #include "toolkit/font.h"
 #include "toolkit/icon_group.h"
-#include "toolkit/startup.h"
 #include "window/main_window.h"
 
 int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   // The game takes no command line; Qt sees only the program's name.
   int qtArgc = 1;
   char* qtArgv[] = {programPath, nullptr};
-  tk::Startup startup("quarzfink", MainWindow::kClientSize);
+  platform::Startup startup("quarzfink", MainWindow::kClientSize);
   QApplication app(qtArgc, qtArgv);
   startup.applicationCreated();
 

@@ -17,14 +17,14 @@ tk::TLabel* label(QWidget* parent, const char* name, int left, int top, const QS
   return l;
 }
 
-TFlatButton* flatButton(QWidget* parent, const char* name, int left, int top,
-                        const QString& caption) {
-  auto* b = new TFlatButton(parent);
+controls::TFlatButton* flatButton(QWidget* parent, const char* name, int left, int top,
+                                  const QString& caption) {
+  auto* b = new controls::TFlatButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(left, top, 33, 15);
   b->setText(caption);
-  b->setColor(tk::colors::btnFace);
-  b->setBorderColor(tk::colors::black);
+  b->setColor(common::colors::btnFace);
+  b->setBorderColor(common::colors::black);
   b->setShowFocus(false);
   return b;
 }

@@ -72,13 +72,13 @@ void MainWindow::createCells() {
   }
 }
 
-void MainWindow::FieldMouseDown(tk::TPanel* sender, tk::MouseButton button) {
+void MainWindow::FieldMouseDown(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
   input_.FieldMouseDown(i, j, button);
 }
 
-void MainWindow::FieldMouseUp(tk::TPanel* sender, tk::MouseButton button) {
+void MainWindow::FieldMouseUp(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
   input_.FieldMouseUp(i, j, button);
@@ -157,14 +157,14 @@ void MainWindow::setCellCaption(int i, int j, std::string_view caption) {
   tellRenamed(c);
 }
 
-void MainWindow::setCellFontColor(int i, int j, tk::TColor color) {
+void MainWindow::setCellFontColor(int i, int j, common::TColor color) {
   tk::TPanel* c = cell(i, j);
   tk::TFont font = c->textFont();
   font.color = color;
   c->setTextFont(font);
 }
 
-void MainWindow::setCellColor(int i, int j, tk::TColor color) {
+void MainWindow::setCellColor(int i, int j, common::TColor color) {
   tk::TPanel* c = cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);

@@ -16,7 +16,9 @@ class TLabel;
 class TPanel;
 class TTimer;
 }  // namespace tk
+namespace controls {
 class TFlatButton;
+}  // namespace controls
 class FieldKeyboard;
 class FieldTouch;
 
@@ -34,12 +36,12 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
   tk::TLabel* l_timeleft = nullptr;
   tk::TLabel* l1 = nullptr;
   tk::TLabel* l2 = nullptr;
-  TFlatButton* fb_neu = nullptr;
-  TFlatButton* fb_info = nullptr;
+  controls::TFlatButton* fb_neu = nullptr;
+  controls::TFlatButton* fb_info = nullptr;
   tk::TLabel* l_link = nullptr;
 
-  void FieldMouseDown(tk::TPanel* sender, tk::MouseButton button);
-  void FieldMouseUp(tk::TPanel* sender, tk::MouseButton button);
+  void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);
+  void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);
   void timerTimer();
   void l_linkMouseEnter();
   void l_linkMouseLeave();
@@ -72,8 +74,8 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
 
   void setCellRaised(int i, int j, bool raised) override;
   void setCellCaption(int i, int j, std::string_view caption) override;
-  void setCellFontColor(int i, int j, tk::TColor color) override;
-  void setCellColor(int i, int j, tk::TColor color) override;
+  void setCellFontColor(int i, int j, common::TColor color) override;
+  void setCellColor(int i, int j, common::TColor color) override;
   void setTimerEnabled(bool enabled) override;
   void setBombCountCaption(std::string_view caption) override;
   void setTimeCaption(std::string_view caption) override;

@@ -9,14 +9,14 @@
 
 void MainWindow::l_linkMouseEnter() {
   tk::TFont font = l_link->textFont();
-  font.color = tk::colors::blue;
+  font.color = common::colors::blue;
   font.face.setUnderline(true);
   l_link->setTextFont(font);
 }
 
 void MainWindow::l_linkMouseLeave() {
   tk::TFont font = l_link->textFont();
-  font.color = tk::colors::black;
+  font.color = common::colors::black;
   font.face.setUnderline(false);
   l_link->setTextFont(font);
 }

@@ -9,6 +9,8 @@
 
 namespace {
 
+using controls::TFlatButton;
+
 // Opens the hook and counts the paints that reach the button.
 class ProbedFlatButton : public TFlatButton {
  public:
@@ -46,8 +48,8 @@ const QRgb kWhite = qRgb(255, 255, 255);
 TEST(FlatButton, StartsAs75By23WhiteWithABlackFrame) {
   ProbedFlatButton button;
   EXPECT_EQ(button.size(), QSize(75, 23));
-  EXPECT_EQ(button.color(), tk::colors::white);
-  EXPECT_EQ(button.borderColor(), tk::colors::black);
+  EXPECT_EQ(button.color(), common::colors::white);
+  EXPECT_EQ(button.borderColor(), common::colors::black);
   EXPECT_TRUE(button.showFocus());
   EXPECT_FALSE(button.isActive());
   EXPECT_TRUE(button.focusPolicy() & Qt::TabFocus);
@@ -59,8 +61,8 @@ TEST(FlatButton, StartsAs75By23WhiteWithABlackFrame) {
 TEST(FlatButton, FramesTheOutermostPixelsAndFillsTheRest) {
   TFlatButton button;
   button.resize(33, 15);
-  button.setColor(tk::colors::red);
-  button.setBorderColor(tk::colors::blue);
+  button.setColor(common::colors::red);
+  button.setBorderColor(common::colors::blue);
   const QImage image = paintRequest(button, 0);
   const QColor blue(0, 0, 255);
   EXPECT_EQ(rowOf(image, 0, blue), std::string(33, '#'));
@@ -76,7 +78,7 @@ TEST(FlatButton, PressedShowsAShadowInsideTopAndLeftAndShiftsTheCaption) {
   button.setText(QStringLiteral("Neu"));
   const QImage up = paintRequest(button, 0);
   const QImage down = paintRequest(button, tk::ODS_SELECTED);
-  const QColor shadow = tk::resolve(tk::colors::btnShadow);
+  const QColor shadow = tk::resolve(common::colors::btnShadow);
 
   EXPECT_EQ(rowOf(down, 1, shadow), framed('.', 31, '#'));
   EXPECT_EQ(columnOf(down, 1, shadow), framed('.', 13, '#'));
@@ -98,7 +100,7 @@ class FlatButtonFocusTest : public ::testing::TestWithParam<FocusCase> {};
 TEST_P(FlatButtonFocusTest, DrawsTheFocusRectangleOnlyWhenAllThreeHold) {
   const FocusCase c = GetParam();
   ProbedFlatButton button;
-  button.setColor(tk::colors::black);
+  button.setColor(common::colors::black);
   button.setShowFocus(c.showFocus);
   button.setButtonStyle(c.active);
   const QImage image = paintRequest(button, c.focusBit ? tk::ODS_FOCUS : 0);
@@ -136,12 +138,12 @@ TEST_P(FlatButtonDisabledTest, EmbossesTheCaptionOnlyWhenBothSayDisabled) {
   TFlatButton button;
   button.resize(33, 15);
   button.setText(QStringLiteral("Neu"));
-  button.setColor(tk::colors::red);
+  button.setColor(common::colors::red);
   button.setEnabled(c.enabled);
   const QImage image = paintRequest(button, c.disabledBit ? tk::ODS_DISABLED : 0);
   const QRect inside(1, 1, 31, 13);
-  const QRect shadow = pixelsOf(image, rgb(tk::colors::btnShadow), inside);
-  const QRect highlight = pixelsOf(image, rgb(tk::colors::btnHighlight), inside);
+  const QRect shadow = pixelsOf(image, rgb(common::colors::btnShadow), inside);
+  const QRect highlight = pixelsOf(image, rgb(common::colors::btnHighlight), inside);
   const QRect plain = pixelsOf(image, kBlack, inside);
   if (c.embossed) {
     EXPECT_TRUE(plain.isEmpty());

@@ -16,8 +16,8 @@ class FakeWindow : public game::GameWindow {
   struct Cell {
     bool raised = true;
     std::string caption;
-    tk::TColor fontColor = tk::colors::windowText;
-    tk::TColor color = tk::colors::btnFace;
+    common::TColor fontColor = common::colors::windowText;
+    common::TColor color = common::colors::btnFace;
   };
 
   void setCellRaised(int i, int j, bool raised) override {
@@ -28,11 +28,11 @@ class FakeWindow : public game::GameWindow {
     cells(i, j).caption = caption;
     log.push_back(name(i, j) + " caption '" + std::string(caption) + "'");
   }
-  void setCellFontColor(int i, int j, tk::TColor color) override {
+  void setCellFontColor(int i, int j, common::TColor color) override {
     cells(i, j).fontColor = color;
     log.push_back(name(i, j) + " font colour");
   }
-  void setCellColor(int i, int j, tk::TColor color) override {
+  void setCellColor(int i, int j, common::TColor color) override {
     cells(i, j).color = color;
     log.push_back(name(i, j) + " colour");
   }

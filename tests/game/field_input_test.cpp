@@ -11,8 +11,8 @@
 
 namespace {
 
+using common::MouseButton;
 using game::FieldInput;
-using tk::MouseButton;
 
 class FieldInputTest : public ::testing::Test {
  protected:
@@ -98,7 +98,7 @@ TEST_F(FieldInputTest, MarkCycleStepsCoveredBangQuestionCovered) {
     EXPECT_EQ(state(4, 4), s.state);
     EXPECT_EQ(game.BombsLeft, s.bombsLeft);
     EXPECT_EQ(window.bombCount, s.counter);
-    EXPECT_EQ(cell(4, 4).fontColor, tk::colors::black);
+    EXPECT_EQ(cell(4, 4).fontColor, common::colors::black);
     EXPECT_TRUE(cell(4, 4).raised);
     EXPECT_EQ(window.log, (std::vector<std::string>{"f4_4 caption '" + std::string(s.caption) + "'",
                                                     "f4_4 font colour",
@@ -180,7 +180,7 @@ TEST_F(FieldInputTest, LeftClickSinksThenUncoversAndStartsTheClockOnce) {
   release(1, 2, MouseButton::Left);
   EXPECT_EQ(window.log,
             (std::vector<std::string>{"timer on", "f1_2 font colour", "f1_2 caption '3'"}));
-  EXPECT_EQ(cell(1, 2).fontColor, tk::TColor::rgb(255, 0, 0));
+  EXPECT_EQ(cell(1, 2).fontColor, common::TColor::rgb(255, 0, 0));
   EXPECT_TRUE(game.ClockStarted);
 
   window.log.clear();
@@ -240,10 +240,11 @@ TEST_F(FieldInputTest, ReleaseOffAnUncoveredCellLeavesItFlat) {
 
 // Each count shows in its own colour: a cell with k of its neighbours' bombs, for k from 1 to 8.
 TEST_F(FieldInputTest, EveryCountShowsInItsColour) {
-  const tk::TColor colours[] = {tk::TColor::rgb(0, 0, 255), tk::TColor::rgb(0, 128, 0),
-                                tk::TColor::rgb(255, 0, 0), tk::TColor::rgb(0, 0, 128),
-                                tk::TColor::rgb(128, 0, 0), tk::TColor::rgb(0, 128, 128),
-                                tk::TColor::rgb(0, 0, 0),   tk::TColor::rgb(128, 128, 128)};
+  const common::TColor colours[] = {
+      common::TColor::rgb(0, 0, 255), common::TColor::rgb(0, 128, 0),
+      common::TColor::rgb(255, 0, 0), common::TColor::rgb(0, 0, 128),
+      common::TColor::rgb(128, 0, 0), common::TColor::rgb(0, 128, 128),
+      common::TColor::rgb(0, 0, 0),   common::TColor::rgb(128, 128, 128)};
   const std::pair<int, int> around[] = {{4, 4}, {5, 4}, {6, 4}, {6, 5},
                                         {6, 6}, {5, 6}, {4, 6}, {4, 5}};
   for (int k = 1; k <= 8; ++k) {
@@ -296,9 +297,9 @@ TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
   EXPECT_EQ(window.log[3], "f1_1 flat");
   EXPECT_EQ(window.log[window.log.size() - 2], "timer off");
   EXPECT_EQ(window.log.back(), "message");
-  EXPECT_EQ(cell(1, 1).fontColor, tk::colors::windowText);
+  EXPECT_EQ(cell(1, 1).fontColor, common::colors::windowText);
   for (int i = 1; i <= 8; ++i)
-    EXPECT_EQ(cell(i, 1).color, tk::colors::red);
+    EXPECT_EQ(cell(i, 1).color, common::colors::red);
   ASSERT_EQ(window.atMessages.size(), 1u);
   EXPECT_FALSE(window.atMessages[0].gameRunning);
   EXPECT_FALSE(window.atMessages[0].timerOn);
@@ -310,14 +311,14 @@ TEST_F(FieldInputTest, TheHitBombsXShowsWhateverColourTheCellHadBefore) {
        {"..*......", "..*......", "..*......", ".........", ".........", ".........", ".........",
         ".........", "*******.."});
   click(2, 2, MouseButton::Left);
-  ASSERT_EQ(cell(2, 2).fontColor, tk::TColor::rgb(255, 0, 0));  // (2, 2) counts 3
+  ASSERT_EQ(cell(2, 2).fontColor, common::TColor::rgb(255, 0, 0));  // (2, 2) counts 3
   deal(game, window,
        {".........", ".*.......", ".........", ".........", "*********", ".........", ".........",
         ".........", "........."});
   click(2, 2, MouseButton::Left);
   EXPECT_EQ(cell(2, 2).caption, "X");
-  EXPECT_EQ(cell(2, 2).color, tk::colors::red);
-  EXPECT_EQ(cell(2, 2).fontColor, tk::colors::windowText);
+  EXPECT_EQ(cell(2, 2).color, common::colors::red);
+  EXPECT_EQ(cell(2, 2).fontColor, common::colors::windowText);
 }
 
 TEST_F(FieldInputTest, EveryPressAndReleaseIsIgnoredAfterTheGameEnds) {
@@ -400,7 +401,7 @@ TEST_F(FieldInputTest, AMiddleReleaseOnABombLosesTheGame) {
     EXPECT_FALSE(game.GameRunning) << pressedElsewhere;
     EXPECT_FALSE(window.timerOn) << pressedElsewhere;
     for (int i = 1; i <= 8; ++i)
-      EXPECT_EQ(cell(i, 1).color, tk::colors::red) << pressedElsewhere << " " << i;
+      EXPECT_EQ(cell(i, 1).color, common::colors::red) << pressedElsewhere << " " << i;
     EXPECT_EQ(window.messages, std::vector<std::string>{std::string(game::kLossMessage)})
         << pressedElsewhere;
   }

@@ -46,7 +46,7 @@ TEST_F(GameTest, NewGameResetsLabelsTimerAndEveryCell) {
     for (int j = 1; j <= 9; ++j) {
       EXPECT_TRUE(window.cells(i, j).raised);
       EXPECT_EQ(window.cells(i, j).caption, "");
-      EXPECT_EQ(window.cells(i, j).color, tk::colors::btnFace);
+      EXPECT_EQ(window.cells(i, j).color, common::colors::btnFace);
       EXPECT_EQ(game.FieldState(i, j), game::kCovered);
     }
   }
@@ -100,8 +100,8 @@ TEST_F(GameTest, FillFromAnEmptyCornerUncoversInOrderAndStopsAtNumbers) {
                                              "f2_1 font colour", "f2_1 caption '1'", "f1_2 flat",
                                              "f1_2 font colour", "f1_2 caption '1'"};
   EXPECT_EQ(window.log, expected);
-  EXPECT_EQ(window.cells(2, 1).fontColor, tk::TColor::rgb(0, 0, 255));
-  EXPECT_EQ(window.cells(1, 2).fontColor, tk::TColor::rgb(0, 0, 255));
+  EXPECT_EQ(window.cells(2, 1).fontColor, common::TColor::rgb(0, 0, 255));
+  EXPECT_EQ(window.cells(1, 2).fontColor, common::TColor::rgb(0, 0, 255));
   EXPECT_EQ(game.FieldState(1, 1), game::kUncovered);
   EXPECT_EQ(game.FieldState(2, 1), game::kUncovered);
   EXPECT_EQ(game.FieldState(1, 2), game::kUncovered);
@@ -180,17 +180,17 @@ TEST_F(GameTest, ShowAllBombsTurnsBombsFlatAndRedAndLeavesEverythingElse) {
   game.ShowAllBombs();
 
   EXPECT_FALSE(window.cells(3, 1).raised);
-  EXPECT_EQ(window.cells(3, 1).color, tk::colors::red);
+  EXPECT_EQ(window.cells(3, 1).color, common::colors::red);
   EXPECT_EQ(window.cells(3, 1).caption, "!");
   EXPECT_EQ(window.cells(1, 3).caption, "?");
   EXPECT_EQ(game.FieldState(3, 1), game::kMarkedBomb);
   EXPECT_TRUE(window.cells(5, 5).raised);
-  EXPECT_EQ(window.cells(5, 5).color, tk::colors::btnFace);
+  EXPECT_EQ(window.cells(5, 5).color, common::colors::btnFace);
   EXPECT_EQ(window.cells(5, 5).caption, "!");
   int red = 0;
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j)
-      red += window.cells(i, j).color == tk::colors::red ? 1 : 0;
+      red += window.cells(i, j).color == common::colors::red ? 1 : 0;
   }
   EXPECT_EQ(red, 10);
 }
@@ -250,11 +250,11 @@ TEST_F(GameTest, FontColoursOutliveANewGame) {
         ".........", "..*******"});
   game.RevealField(2, 2);
   ASSERT_EQ(window.cells(2, 2).caption, "3");
-  ASSERT_EQ(window.cells(2, 2).fontColor, tk::TColor::rgb(255, 0, 0));
+  ASSERT_EQ(window.cells(2, 2).fontColor, common::TColor::rgb(255, 0, 0));
 
   deal(game, window, kEmptyCorner);
   EXPECT_EQ(window.cells(2, 2).caption, "");
-  EXPECT_EQ(window.cells(2, 2).fontColor, tk::TColor::rgb(255, 0, 0));
+  EXPECT_EQ(window.cells(2, 2).fontColor, common::TColor::rgb(255, 0, 0));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
   void SetUp() override { deal(game, window, kTopRowBoard); }
 
   void mark(int i, int j) {
-    input.FieldMouseDown(i, j, tk::MouseButton::Right);
-    input.FieldMouseUp(i, j, tk::MouseButton::Right);
+    input.FieldMouseDown(i, j, common::MouseButton::Right);
+    input.FieldMouseUp(i, j, common::MouseButton::Right);
   }
 
   void apply(Then then, Presser by) {
@@ -64,7 +64,7 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
         break;
       case Then::MouseRelease:
         window.pointer = {2, 2};
-        input.FieldMouseUp(2, 2, tk::MouseButton::Left);
+        input.FieldMouseUp(2, 2, common::MouseButton::Left);
         break;
       case Then::Mark:
         mark(2, 2);
@@ -83,7 +83,7 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
         break;
       case Then::LossElsewhere:
         window.pointer = {1, 1};
-        input.FieldMouseUp(1, 1, tk::MouseButton::Middle);
+        input.FieldMouseUp(1, 1, common::MouseButton::Middle);
         break;
     }
   }
@@ -127,7 +127,7 @@ TEST_P(HeldPressTest, TheCellIsDownExactlyWhileItsPressLasts) {
     window.log.clear();
     window.pointer = {2, 2};
     input.release(c.by, true);
-    input.FieldMouseUp(2, 2, tk::MouseButton::Left);
+    input.FieldMouseUp(2, 2, common::MouseButton::Left);
     EXPECT_EQ(window.log, std::vector<std::string>{});
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using tk::MouseButton;
+using common::MouseButton;
 
 // Deals from a seeded generator instead of a script.
 class RandomWindow : public FakeWindow {

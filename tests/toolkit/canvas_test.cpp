@@ -48,8 +48,8 @@ TEST(CanvasOnAnInactivePainter, DrawsNothingAndDoesNotFail) {
 }
 
 TEST_F(CanvasTest, RectangleFramesTheOutermostPixelsAndLeavesOutRightAndBottomEdges) {
-  canvas.pen.color = tk::colors::black;
-  canvas.brush = {tk::colors::red, tk::BrushStyle::Solid};
+  canvas.pen.color = common::colors::black;
+  canvas.brush = {common::colors::red, tk::BrushStyle::Solid};
   paint([&] { canvas.rectangle({2, 3, 7, 8}); });
 
   EXPECT_EQ(rowOf(image, 3, kBlack, 0, 9), "..#####..");
@@ -92,7 +92,7 @@ TEST_F(CanvasTest, FocusRectInvertsEveryOtherPixelOfTheOutlineOnce) {
 
 TEST_F(CanvasTest, TextIsCentredAndClippedToItsRectangle) {
   canvas.font = tk::windowFont();
-  canvas.font.color = tk::colors::black;
+  canvas.font.color = common::colors::black;
   const QSize extent = tk::TCanvas::textExtent(canvas.font, QStringLiteral("W"));
   paint([&] { canvas.drawText(QStringLiteral("W"), {0, 0, 20, 16}); });
 
@@ -127,7 +127,7 @@ TEST_F(CanvasTest, TextIsCentredAndClippedToItsRectangle) {
 
 TEST_F(CanvasTest, AmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
   canvas.font = tk::windowFont();
-  canvas.font.color = tk::colors::black;
+  canvas.font.color = common::colors::black;
   const QFontMetrics metrics(canvas.font.face);
 
   EXPECT_EQ(tk::TCanvas::textExtent(canvas.font, QStringLiteral("&Neu")).width(),
@@ -149,7 +149,7 @@ TEST_F(CanvasTest, AmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
 
 TEST_F(CanvasTest, BoldWithoutABoldFaceIsDrawnTwiceOnePixelApart) {
   canvas.font = tk::windowFont();
-  canvas.font.color = tk::colors::black;
+  canvas.font.color = common::colors::black;
   canvas.font.face.setBold(true);
   ASSERT_TRUE(tk::needsSyntheticBold(canvas.font.face));
   EXPECT_EQ(tk::TCanvas::textExtent(canvas.font, QStringLiteral("!")).width(),

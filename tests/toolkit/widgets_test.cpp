@@ -48,15 +48,15 @@ TEST(Label, IsOpaqueOnButtonFace) {
   tk::TLabel label;
   label.setCaption(QStringLiteral("  "));
   const QImage image = paintedImage(label);
-  EXPECT_EQ(pixelAt(image, 0, 0), rgb(tk::colors::btnFace));
-  EXPECT_EQ(pixelAt(image, image.width() - 1, image.height() - 1), rgb(tk::colors::btnFace));
+  EXPECT_EQ(pixelAt(image, 0, 0), rgb(common::colors::btnFace));
+  EXPECT_EQ(pixelAt(image, image.width() - 1, image.height() - 1), rgb(common::colors::btnFace));
 }
 
 struct BevelCase {
   tk::TBevel outer, inner;
   // Colours of the top-left pixel, the pixel one in from it, the bottom-right pixel, the one in
   // from that, and of the top-right corner.
-  tk::TColor topLeft, topLeftInner, bottomRight, bottomRightInner, topRight;
+  common::TColor topLeft, topLeftInner, bottomRight, bottomRightInner, topRight;
 };
 
 class PanelBevelTest : public ::testing::TestWithParam<BevelCase> {};
@@ -67,18 +67,18 @@ TEST_P(PanelBevelTest, DrawsOuterThenInnerBevelOnePixelEach) {
   panel.resize(16, 16);
   panel.setBevelOuter(c.outer);
   panel.setBevelInner(c.inner);
-  panel.setColor(tk::colors::red);
+  panel.setColor(common::colors::red);
   const QImage image = paintedImage(panel);
   EXPECT_EQ(pixelAt(image, 0, 0), rgb(c.topLeft));
   EXPECT_EQ(pixelAt(image, 1, 1), rgb(c.topLeftInner));
   EXPECT_EQ(pixelAt(image, 15, 15), rgb(c.bottomRight));
   EXPECT_EQ(pixelAt(image, 14, 14), rgb(c.bottomRightInner));
   EXPECT_EQ(pixelAt(image, 15, 0), rgb(c.topRight));
-  EXPECT_EQ(pixelAt(image, 8, 8), rgb(tk::colors::red));
+  EXPECT_EQ(pixelAt(image, 8, 8), rgb(common::colors::red));
 }
 
 using tk::TBevel;
-namespace c = tk::colors;
+namespace c = common::colors;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PanelBevelTest,
     ::testing::Values(BevelCase{TBevel::Raised, TBevel::Raised, c::btnHighlight, c::btnHighlight,
@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Panel, CaptionIsCentredInItsOwnFontColour) {
   tk::TPanel panel;
   panel.resize(16, 16);
-  panel.setColor(tk::colors::white);
+  panel.setColor(common::colors::white);
   tk::TFont font = panel.textFont();
-  font.color = tk::colors::blue;
+  font.color = common::colors::blue;
   panel.setTextFont(font);
   panel.setCaption(QStringLiteral("1"));
   const QImage image = paintedImage(panel);
@@ -227,9 +227,9 @@ TEST(MessageBox, DrawsItsTextInTheWindowsFace) {
     for (int x = 0; x < image.width(); ++x) {
       const bool inZero = QRect(QPoint(12, 12), zero).contains(x, y);
       const bool inButton = box.okButton()->geometry().contains(x, y);
-      if (inZero && image.pixel(x, y) == rgb(tk::colors::windowText)) ++text;
+      if (inZero && image.pixel(x, y) == rgb(common::colors::windowText)) ++text;
       if (!inZero && !inButton) {
-        ASSERT_EQ(image.pixel(x, y), rgb(tk::colors::btnFace)) << x << "," << y;
+        ASSERT_EQ(image.pixel(x, y), rgb(common::colors::btnFace)) << x << "," << y;
       }
     }
   }

@@ -217,7 +217,7 @@ TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
   EXPECT_EQ(text, QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein "
                                  "weiteres Spiel."));
   EXPECT_EQ(caption(i, j), QStringLiteral("X"));
-  EXPECT_EQ(window.cell(i, j)->color(), tk::colors::red);
+  EXPECT_EQ(window.cell(i, j)->color(), common::colors::red);
   EXPECT_FALSE(window.timer->enabled());
 
   const auto [k, l] = find(numbered);

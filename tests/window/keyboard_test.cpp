@@ -78,8 +78,8 @@ TEST_F(KeyboardTest, ReturnAndSpaceOnTheLinkOpenTheAddress) {
 // The buttons show which of them has the keyboard only once a key has been used in the window:
 // a player who only clicks sees them as they were made.
 TEST_F(KeyboardTest, TheButtonsShowTheFocusOnlyAfterAKey) {
-  auto* neu = static_cast<TFlatButton*>(control("fb_neu"));
-  auto* info = static_cast<TFlatButton*>(control("fb_info"));
+  auto* neu = static_cast<controls::TFlatButton*>(control("fb_neu"));
+  auto* info = static_cast<controls::TFlatButton*>(control("fb_info"));
   const QImage plainNeu = neu->grab().toImage();
   const QImage plainInfo = info->grab().toImage();
   ASSERT_EQ(QApplication::focusWidget(), neu);

@@ -78,10 +78,10 @@ TEST_F(MainWindowTest, InfoButtonCoversTheLastRowOfNew) {
 
 TEST_F(MainWindowTest, FlatButtonsUseButtonFaceWithoutFocusRectangleAndTabInOrder) {
   for (const char* name : {"fb_neu", "fb_info"}) {
-    auto* b = qobject_cast<TFlatButton*>(control(name));
+    auto* b = qobject_cast<controls::TFlatButton*>(control(name));
     ASSERT_NE(b, nullptr) << name;
-    EXPECT_EQ(b->color(), tk::colors::btnFace);
-    EXPECT_EQ(b->borderColor(), tk::colors::black);
+    EXPECT_EQ(b->color(), common::colors::btnFace);
+    EXPECT_EQ(b->borderColor(), common::colors::black);
     EXPECT_FALSE(b->showFocus());
   }
   EXPECT_EQ(control("fb_neu")->nextInFocusChain(), control("fb_info"));
@@ -91,9 +91,9 @@ TEST_F(MainWindowTest, FlatButtonsUseButtonFaceWithoutFocusRectangleAndTabInOrde
 // inner bevel, and button face under the labels, ground and cells.
 TEST_F(MainWindowTest, DrawsTheFramesAndColoursOfItsLayout) {
   const QImage image = paintedImage(window);
-  const QRgb face = rgb(tk::colors::btnFace);
-  const QRgb light = rgb(tk::colors::btnHighlight);
-  const QRgb dark = rgb(tk::colors::btnShadow);
+  const QRgb face = rgb(common::colors::btnFace);
+  const QRgb light = rgb(common::colors::btnHighlight);
+  const QRgb dark = rgb(common::colors::btnShadow);
   struct Pixel {
     const char* what;
     QPoint at;
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
       EXPECT_EQ(cell->bevelInner(), tk::TBevel::Raised);
       EXPECT_EQ(cell->bevelOuter(), tk::TBevel::Raised);
       EXPECT_EQ(cell->caption(), QString());
-      EXPECT_EQ(cell->color(), tk::colors::btnFace);
+      EXPECT_EQ(cell->color(), common::colors::btnFace);
       EXPECT_TRUE(cell->textFont().face.bold());
       EXPECT_EQ(cell->focusPolicy(), Qt::NoFocus);
     }
@@ -219,22 +219,22 @@ TEST(SetFieldRaised, FlatLeavesTheOuterRaisedFrameAndNothingElse) {
   cell.resize(16, 16);
   cell.setBevelInner(tk::TBevel::Raised);
   cell.setCaption(QStringLiteral("?"));
-  cell.setColor(tk::colors::red);
+  cell.setColor(common::colors::red);
 
   SetFieldRaised(&cell, false);
   SetFieldRaised(&cell, false);
   const QImage flat = paintedImage(cell);
-  EXPECT_EQ(pixelAt(flat, 0, 0), rgb(tk::colors::btnHighlight));
-  EXPECT_EQ(pixelAt(flat, 15, 15), rgb(tk::colors::btnShadow));
-  EXPECT_EQ(pixelAt(flat, 1, 1), rgb(tk::colors::red));
-  EXPECT_EQ(pixelAt(flat, 14, 14), rgb(tk::colors::red));
+  EXPECT_EQ(pixelAt(flat, 0, 0), rgb(common::colors::btnHighlight));
+  EXPECT_EQ(pixelAt(flat, 15, 15), rgb(common::colors::btnShadow));
+  EXPECT_EQ(pixelAt(flat, 1, 1), rgb(common::colors::red));
+  EXPECT_EQ(pixelAt(flat, 14, 14), rgb(common::colors::red));
   EXPECT_EQ(cell.caption(), QStringLiteral("?"));
-  EXPECT_EQ(cell.color(), tk::colors::red);
+  EXPECT_EQ(cell.color(), common::colors::red);
 
   SetFieldRaised(&cell, true);
   const QImage raised = paintedImage(cell);
-  EXPECT_EQ(pixelAt(raised, 1, 1), rgb(tk::colors::btnHighlight));
-  EXPECT_EQ(pixelAt(raised, 14, 14), rgb(tk::colors::btnShadow));
+  EXPECT_EQ(pixelAt(raised, 1, 1), rgb(common::colors::btnHighlight));
+  EXPECT_EQ(pixelAt(raised, 14, 14), rgb(common::colors::btnShadow));
 }
 
 }  // namespace

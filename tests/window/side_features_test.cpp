@@ -97,16 +97,16 @@ TEST_F(SideFeaturesTest, TheClockCountsTheSecondsFromTheFirstUncovering) {
 TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {
   EXPECT_EQ(link()->caption(), QStringLiteral("quarzfinken.de"));
   EXPECT_EQ(link()->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(link()->textFont().color, tk::colors::windowText);
+  EXPECT_EQ(link()->textFont().color, common::colors::windowText);
   EXPECT_FALSE(link()->textFont().face.underline());
 
   QTest::mouseMove(window.windowHandle(), at(5, 5));  // the pointer enters the window first
   QTest::mouseMove(window.windowHandle(), onLink());
-  EXPECT_EQ(link()->textFont().color, tk::TColor::rgb(0, 0, 255));
+  EXPECT_EQ(link()->textFont().color, common::TColor::rgb(0, 0, 255));
   EXPECT_TRUE(link()->textFont().face.underline());
 
   QTest::mouseMove(window.windowHandle(), at(5, 5));
-  EXPECT_EQ(link()->textFont().color, tk::colors::black);
+  EXPECT_EQ(link()->textFont().color, common::colors::black);
   EXPECT_FALSE(link()->textFont().face.underline());
   EXPECT_FALSE(link()->textFont().face.bold());
 }
@@ -120,7 +120,7 @@ TEST_F(SideFeaturesTest, LinkIsDrawnBlueAndUnderlinedUnderThePointer) {
   const QColor black(0, 0, 0);
   QImage image = paintedImage(*link());
   EXPECT_EQ(countOf(image, blue), 0);
-  EXPECT_GT(countOf(image, QColor(rgb(tk::colors::windowText))), 20);
+  EXPECT_GT(countOf(image, QColor(rgb(common::colors::windowText))), 20);
 
   QTest::mouseMove(window.windowHandle(), at(5, 5));
   QTest::mouseMove(window.windowHandle(), onLink());

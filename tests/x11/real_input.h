@@ -23,9 +23,10 @@ inline void moveTo(const QWidget& window, QPoint at) {
 inline bool settle(MainWindow& window) {
   auto* link = window.findChild<tk::TLabel*>(QStringLiteral("l_link"));
   moveTo(window, link->mapTo(&window, link->rect().center()));
-  if (!QTest::qWaitFor([&] { return link->textFont().color == tk::colors::blue; })) return false;
+  if (!QTest::qWaitFor([&] { return link->textFont().color == common::colors::blue; }))
+    return false;
   moveTo(window, QPoint(2, 2));
-  return QTest::qWaitFor([&] { return link->textFont().color == tk::colors::black; });
+  return QTest::qWaitFor([&] { return link->textFont().color == common::colors::black; });
 }
 
 // Closes the next message box with a real Return key once it holds the focus, from inside the

@@ -1,4 +1,4 @@
-#include "toolkit/startup.h"
+#include "platform/startup.h"
 
 #include <sys/resource.h>
 
@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "toolkit/scale_factors.h"
-#include "toolkit/x11.h"
+#include "platform/scale_factors.h"
+#include "platform/x11.h"
 
-namespace tk {
+namespace platform {
 namespace {
 
 // The address space the game needs: about 100 MiB here, with room for other desktops' libraries.
@@ -188,4 +188,4 @@ void Startup::windowShown() {
   kept.clear();
 }
 
-}  // namespace tk
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace tk {
+namespace platform {
 
 // What the program settles around the making of its application object, so that it either shows
 // its window or says in one German line why it cannot, and exits with status 1: never a crash,
@@ -40,4 +40,4 @@ class Startup {
   QStringList scaledBy_;
 };
 
-}  // namespace tk
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "toolkit/x11.h"
+#include "platform/x11.h"
 
 #include <xcb/xcb.h>
 // A C header with a member named explicit, a word C++ keeps for itself.
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace tk {
+namespace platform {
 namespace {
 
 template <typename T>
@@ -107,4 +107,4 @@ void askForCloseBoxOnly(const QWidget* window) {
   xcb_flush(connection);
 }
 
-}  // namespace tk
+}  // namespace platform

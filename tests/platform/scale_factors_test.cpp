@@ -1,4 +1,4 @@
-#include "toolkit/scale_factors.h"
+#include "platform/scale_factors.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(WholeScaleFactor, IsNoneForWhatIsNoFactorAndTheNearestWholeOneUpToTheLarges
                      {"1e300", 4},
                      {" 2 ", 2}};
   for (const Case& c : cases) {
-    EXPECT_EQ(tk::wholeScaleFactor(QString::fromLatin1(c.value), 4), c.expected) << c.value;
+    EXPECT_EQ(platform::wholeScaleFactor(QString::fromLatin1(c.value), 4), c.expected) << c.value;
   }
 }
 
@@ -42,18 +42,18 @@ TEST(WholeScreenScaleFactors, RoundsEachEntryAndLeavesOutThoseWithoutAFactor) {
                      {"DP-1=nan", ""},
                      {";;", ""}};
   for (const Case& c : cases) {
-    EXPECT_EQ(tk::wholeScreenScaleFactors(QString::fromLatin1(c.value), 4),
+    EXPECT_EQ(platform::wholeScreenScaleFactors(QString::fromLatin1(c.value), 4),
               QString::fromLatin1(c.expected))
         << c.value;
   }
 }
 
 TEST(LargestFittingFactor, IsTheLargestAtWhichBothSidesFitAndAtLeastOne) {
-  EXPECT_EQ(tk::largestFittingFactor(QSize(1024, 768), QSize(190, 242)), 3);
-  EXPECT_EQ(tk::largestFittingFactor(QSize(2560, 1600), QSize(190, 242)), 6);
-  EXPECT_EQ(tk::largestFittingFactor(QSize(570, 726), QSize(190, 242)), 3);
-  EXPECT_EQ(tk::largestFittingFactor(QSize(569, 726), QSize(190, 242)), 2);
-  EXPECT_EQ(tk::largestFittingFactor(QSize(100, 100), QSize(190, 242)), 1);
+  EXPECT_EQ(platform::largestFittingFactor(QSize(1024, 768), QSize(190, 242)), 3);
+  EXPECT_EQ(platform::largestFittingFactor(QSize(2560, 1600), QSize(190, 242)), 6);
+  EXPECT_EQ(platform::largestFittingFactor(QSize(570, 726), QSize(190, 242)), 3);
+  EXPECT_EQ(platform::largestFittingFactor(QSize(569, 726), QSize(190, 242)), 2);
+  EXPECT_EQ(platform::largestFittingFactor(QSize(100, 100), QSize(190, 242)), 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ class QWidget;
 
 // What the game asks of the X server directly, where Qt offers no way. Each does nothing, or
 // answers nothing, where the window system is not X11.
-namespace tk {
+namespace platform {
 
 // The X server's screen, asked before the application object exists: its size in device pixels
 // and the whole factor that Qt, rounding, will derive from its density (QT_FONT_DPI, else the
@@ -31,4 +31,4 @@ void askForDetectableAutoRepeat();
 // minimising or maximising, and no resize handles.
 void askForCloseBoxOnly(const QWidget* window);
 
-}  // namespace tk
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "toolkit/scale_factors.h"
+#include "platform/scale_factors.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 
-namespace tk {
+namespace platform {
 
 std::optional<int> wholeScaleFactor(const QString& value, int maxFactor) {
   bool ok = false;
@@ -32,4 +32,4 @@ int largestFittingFactor(QSize screen, QSize window) {
   return std::max(1, std::min(screen.width() / window.width(), screen.height() / window.height()));
 }
 
-}  // namespace tk
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace tk {
+namespace platform {
 
 // QT_SCALE_FACTOR as the game hands it to Qt: nothing for what is not a finite number above 0 (so
 // Qt uses 1), otherwise the nearest whole factor, at least 1 and at most maxFactor.
@@ -17,4 +17,4 @@ QString wholeScreenScaleFactors(const QString& value, int maxFactor);
 // The largest whole factor at which a window of this size still fits on the screen, at least 1.
 int largestFittingFactor(QSize screen, QSize window);
 
-}  // namespace tk
+}  // namespace platform
