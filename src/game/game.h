@@ -10,6 +10,9 @@
 
 namespace game {
 
+// Two grids: FieldState is what the player has made of a cell, FieldContent what lies under it
+// (a bomb, or how many bombs its neighbours hold); so -1 is kUncovered in one and kBomb in the
+// other.
 enum FieldStateValue : int { kCovered = 0, kMarkedBomb = 1, kMarkedUnsure = 2, kUncovered = -1 };
 inline constexpr int kBomb = -1;
 

@@ -32,7 +32,7 @@ controls::TFlatButton* flatButton(QWidget* parent, const char* name, int left, i
 }  // namespace
 
 // The window's controls, in the order they are stacked: later ones lie above earlier ones.
-void MainWindow::readLayout() {
+void MainWindow::createControls() {
   border = new tk::TGroupBox(this);
   border->setObjectName(QStringLiteral("border"));
   border->setGeometry(kBorderGeometry);

@@ -25,7 +25,7 @@ QString fromUtf8(std::string_view text) {
 
 MainWindow::MainWindow() : tk::TForm(QStringLiteral("Quarzfink v1.0"), kClientSize) {
   useCellAccessibles();
-  readLayout();
+  createControls();
   keyboard_ = std::make_unique<FieldKeyboard>(*this);
   touch_ = std::make_unique<FieldTouch>(*this);
   connect(mouseRouter(), &tk::MouseRouter::captureLost, this,

@@ -29,20 +29,22 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
 
   static constexpr QSize kClientSize{190, 242};
 
-  tk::TTimer* timer = nullptr;
-  tk::TGroupBox* border = nullptr;
-  tk::TPanel* ground = nullptr;
-  tk::TLabel* l_bombcount = nullptr;
-  tk::TLabel* l_timeleft = nullptr;
-  tk::TLabel* l1 = nullptr;
-  tk::TLabel* l2 = nullptr;
-  controls::TFlatButton* fb_neu = nullptr;
-  controls::TFlatButton* fb_info = nullptr;
-  tk::TLabel* l_link = nullptr;
+  // The controls, by the layout's names.
+  tk::TTimer* timer = nullptr;               // ticks the clock once a second
+  tk::TGroupBox* border = nullptr;           // the frame around everything
+  tk::TPanel* ground = nullptr;              // the field: the sunken panel that holds the 81 cells
+  tk::TLabel* l_bombcount = nullptr;         // the bombs left: 10 less the marks
+  tk::TLabel* l_timeleft = nullptr;          // the seconds since the first uncovering
+  tk::TLabel* l1 = nullptr;                  // the caption "restliche Mienen:"
+  tk::TLabel* l2 = nullptr;                  // the caption "vergangene Zeit:"
+  controls::TFlatButton* fb_neu = nullptr;   // "Neu": a new game
+  controls::TFlatButton* fb_info = nullptr;  // "?": the rules box
+  tk::TLabel* l_link = nullptr;              // the web address
 
-  void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);
-  void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);
-  void timerTimer();
+  // The handlers, by the layout's names.
+  void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);  // on any cell
+  void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);    // on any cell
+  void timerTimer();                                                    // the clock's tick
   void l_linkMouseEnter();
   void l_linkMouseLeave();
   void l_linkClick();
@@ -68,7 +70,7 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
  private:
   // Runs once, from the constructor, when every control of the layout exists.
   void FormCreate();
-  void readLayout();
+  void createControls();
   void createCells();
   void createShortcuts();
 
