@@ -11,8 +11,6 @@
 namespace xsession {
 namespace {
 
-const QString kTitle = QStringLiteral("Quarzfink v1.0");
-
 QProcess* server = nullptr;
 xcb_connection_t* link = nullptr;
 
@@ -135,7 +133,8 @@ void stopServer() {
   server = nullptr;
 }
 
-Window startProgram(QProcess& process, const QStringList& command, const QStringList& environment) {
+Window startProgram(QProcess& process, const QString& title, const QStringList& command,
+                    const QStringList& environment) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString& entry : environment) {
     if (entry.contains(u'=')) {
@@ -149,7 +148,7 @@ Window startProgram(QProcess& process, const QStringList& command, const QString
   if (!process.waitForStarted()) return 0;
   Window window = 0;
   waitFor([&] {
-    for (const Window w : windowsNamed(kTitle)) {
+    for (const Window w : windowsNamed(title)) {
       if (processOf(w) == process.processId()) window = w;
     }
     return window != 0 || process.state() == QProcess::NotRunning;

@@ -23,9 +23,10 @@ bool startServer(const QString& screen);
 void stopServer();
 
 // Starts a command (a program and its arguments) with extra NAME=VALUE settings (a NAME alone
-// removes that variable); returns the main window of the process once it is mapped, or 0 if the
+// removes that variable); returns the process's window named title once it is mapped, or 0 if the
 // process ends first.
-Window startProgram(QProcess& process, const QStringList& command, const QStringList& environment);
+Window startProgram(QProcess& process, const QString& title, const QStringList& command,
+                    const QStringList& environment);
 
 // The mapped top-level windows whose WM_NAME is exactly title, in stacking order.
 std::vector<Window> windowsNamed(const QString& title);

@@ -203,7 +203,7 @@ class AtspiTest : public ::testing::Test, public GameScreen {
 TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
   const Object frame = find(app.get(), byRole(ATSPI_ROLE_FRAME));
   ASSERT_TRUE(frame);
-  EXPECT_EQ(nameOf(frame.get()), QStringLiteral("Quarzfink v1.0"));
+  EXPECT_EQ(nameOf(frame.get()), GameScreen::kTitle);
 
   const Object field = table();
   AtspiTable* grid = atspi_accessible_get_table_iface(field.get());

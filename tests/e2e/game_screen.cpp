@@ -5,8 +5,8 @@ QString GameScreen::program;
 bool GameScreen::start(QProcess& process, const QStringList& environment, int expectedScale,
                        const QStringList& command) {
   scale = expectedScale;
-  window = xsession::startProgram(process, command.isEmpty() ? QStringList{program} : command,
-                                  environment);
+  window = xsession::startProgram(process, kTitle,
+                                  command.isEmpty() ? QStringList{program} : command, environment);
   if (window == 0) return false;
   xsession::moveWindow(window, QPoint(0, 0));
   return xsession::waitFor([&] { return xsession::geometry(window).topLeft().isNull(); }) &&
@@ -15,7 +15,7 @@ bool GameScreen::start(QProcess& process, const QStringList& environment, int ex
 
 QImage GameScreen::freshPicture() {
   QProcess other;
-  const xsession::Window w = xsession::startProgram(other, {program}, {});
+  const xsession::Window w = xsession::startProgram(other, kTitle, {program}, {});
   QImage picture;
   xsession::waitFor([&] { return cellRaisedIn(picture = xsession::grab(w), 9, 9); });
   other.kill();
@@ -80,7 +80,7 @@ bool GameScreen::freshBoard() const {
 }
 
 xsession::Window GameScreen::messageBox() const {
-  for (const xsession::Window w : xsession::windowsNamed(QStringLiteral("Quarzfink v1.0"))) {
+  for (const xsession::Window w : xsession::windowsNamed(kTitle)) {
     if (w != window) return w;
   }
   return 0;
@@ -104,9 +104,8 @@ bool GameScreen::clickOk(xsession::Window box) const {
 }
 
 bool GameScreen::settle() const {
-  const QRect link(59, 214, 70, 13);
   const auto linkLit = [&] {
-    const QImage area = shot().copy(link);
+    const QImage area = shot().copy(kLink);
     for (int y = 0; y < area.height(); ++y) {
       for (int x = 0; x < area.width(); ++x) {
         if (area.pixel(x, y) == qRgb(0, 0, 255)) return true;
@@ -114,7 +113,7 @@ bool GameScreen::settle() const {
     }
     return false;
   };
-  moveTo(link.center());
+  moveTo(kLink.center());
   if (!xsession::waitFor(linkLit)) return false;
   moveTo(QPoint(2, 2));
   return xsession::waitFor([&] { return !linkLit(); });

@@ -15,6 +15,7 @@ inline constexpr std::uint32_t kEscapeKey = 0xff1b;
 class GameScreen {
  public:
   static QString program;
+  static inline const QString kTitle = QStringLiteral("Quarzfink v1.0");
 
   xsession::Window window = 0;
   int scale = 1;
@@ -32,8 +33,12 @@ class GameScreen {
   // Where a cell lies in the window.
   static QPoint cellOrigin(int i, int j) { return cellInWindow(i, j).topLeft(); }
   static QPoint cellCentre(int i, int j) { return cellOrigin(i, j) + QPoint(8, 8); }
+  // Where the other controls lie in the window: a point on each button, the areas the clock's
+  // digits and the link's text cover.
   static inline const QPoint kNeu{146, 25};
   static inline const QPoint kInfo{146, 39};
+  static inline const QRect kClock{106, 34, 30, 13};
+  static inline const QRect kLink{59, 214, 70, 13};
 
   // The window as it would look at scale 1.
   QImage shot() const;
@@ -52,7 +57,7 @@ class GameScreen {
   // a test must not click one and wait for this.
   bool showsUncovered(int i, int j) const;
   bool freshBoard() const;
-  QImage clockImage() const { return shot().copy(106, 34, 30, 13); }
+  QImage clockImage() const { return shot().copy(kClock); }
 
   void moveTo(QPoint p) const { xsession::moveTo(window, p * scale); }
   void clickAt(QPoint p, xsession::Button b) const {

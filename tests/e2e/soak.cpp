@@ -104,8 +104,9 @@ class Soak {
       const bool side = pick(2) == 0;
       to = side ? QPoint(pick(6), pick(242)) : QPoint(pick(190), 236 + pick(6));
     } else if (where == 8) {
-      const std::array<QPoint, 5> controls{GameScreen::kNeu, GameScreen::kInfo, QPoint(90, 220),
-                                           QPoint(40, 24), QPoint(9, 120)};
+      const std::array<QPoint, 5> controls{GameScreen::kNeu, GameScreen::kInfo,
+                                           GameScreen::kLink.center(), QPoint(40, 24),
+                                           QPoint(9, 120)};
       to = controls[static_cast<std::size_t>(pick(5))] + QPoint(pick(5) - 2, pick(5) - 2);
     } else {
       to = QPoint(pick(2560), pick(1600));

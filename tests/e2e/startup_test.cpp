@@ -67,9 +67,9 @@ TEST_P(ScreenFitTest, OpensAtTheLargestWholeFactorThatFits) {
   const QString picture = dir.filePath(QStringLiteral("window.png"));
   QProcess process;
   process.setProcessEnvironment(withSettings(GetParam().settings));
-  const QStringList command = onScreen(
-      GetParam().screen,
-      {QStringLiteral("--grab"), QStringLiteral("Quarzfink v1.0"), picture, GameScreen::program});
+  const QStringList command =
+      onScreen(GetParam().screen,
+               {QStringLiteral("--grab"), GameScreen::kTitle, picture, GameScreen::program});
   process.start(command.first(), command.mid(1));
   ASSERT_TRUE(process.waitForFinished(20000)) << "no answer within 20 s";
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -173,7 +173,7 @@ TEST_P(InheritedEnvironmentTest, IsThePlayersOwn) {
   QStringList environment = GetParam().given;
   environment << QStringLiteral("PATH=%1:%2").arg(bin.path(), qEnvironmentVariable("PATH"));
   start(environment, GetParam().given.contains(QStringLiteral("QT_SCALE_FACTOR=1.5")) ? 2 : 1);
-  clickAt(QPoint(64, 219), xsession::kLeft);  // the link
+  clickAt(kLink.center(), xsession::kLeft);
   ASSERT_TRUE(waitFor([&] { return QFile::exists(dump); })) << "no browser was started";
   QFile seen(dump);
   ASSERT_TRUE(seen.open(QIODevice::ReadOnly));

@@ -44,7 +44,8 @@ class WindowManagerTest : public ::testing::Test {
 };
 
 TEST_F(WindowManagerTest, TheWindowAndItsBoxesHaveACloseBoxOnlyAndOpenInTheMiddle) {
-  const xsession::Window window = xsession::startProgram(game, {GameScreen::program}, {});
+  const xsession::Window window =
+      xsession::startProgram(game, GameScreen::kTitle, {GameScreen::program}, {});
   ASSERT_NE(window, 0U) << "no window; the program ended with " << game.exitCode() << ": "
                         << game.readAllStandardError().toStdString();
   EXPECT_TRUE(waitFor([&] { return framedInTheMiddle(window); }))
@@ -56,7 +57,7 @@ TEST_F(WindowManagerTest, TheWindowAndItsBoxesHaveACloseBoxOnlyAndOpenInTheMiddl
   xsession::click(xsession::kLeft);
   xsession::Window box = 0;
   ASSERT_TRUE(waitFor([&] {
-    for (const xsession::Window w : xsession::windowsNamed(QStringLiteral("Quarzfink v1.0"))) {
+    for (const xsession::Window w : xsession::windowsNamed(GameScreen::kTitle)) {
       if (w != window) box = w;
     }
     return box != 0;

@@ -15,10 +15,11 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, HasItsTitleAFixedSizeAnIconAndOpensInTheMiddle) {
-  const xsession::Window window = xsession::startProgram(game, {GameScreen::program}, {});
+  const xsession::Window window =
+      xsession::startProgram(game, GameScreen::kTitle, {GameScreen::program}, {});
   ASSERT_NE(window, 0U);
-  EXPECT_EQ(xsession::textProperty(window, "WM_NAME"), QByteArray("Quarzfink v1.0"));
-  EXPECT_EQ(xsession::textProperty(window, "_NET_WM_NAME"), QByteArray("Quarzfink v1.0"));
+  EXPECT_EQ(xsession::textProperty(window, "WM_NAME"), GameScreen::kTitle.toUtf8());
+  EXPECT_EQ(xsession::textProperty(window, "_NET_WM_NAME"), GameScreen::kTitle.toUtf8());
 
   const QRect client = xsession::geometry(window);
   const QSize screen = xsession::screenSize();
