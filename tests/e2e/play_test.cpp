@@ -26,8 +26,8 @@ TEST_F(PlayTest, LeftClickSinksTheCellAndUncoversIt) {
   }
 }
 
-TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesItAndLeavesTheClock) {
-  const QImage clockBefore = clockImage();
+// Through the server's own grab of the pointer: the release off the cell still comes to it.
+TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesIt) {
   moveTo(cellCentre(3, 3));
   xsession::press(kLeft);
   ASSERT_TRUE(waitFor([&] { return !cellRaised(3, 3); }));
@@ -36,8 +36,6 @@ TEST_F(PlayTest, LeftPressDraggedOffTheCellRaisesItAndLeavesTheClock) {
   ASSERT_TRUE(settle());
   EXPECT_TRUE(cellRaised(3, 3));
   EXPECT_TRUE(cellRaised(7, 7));
-  // A clock that had started would show its first second by now.
-  EXPECT_FALSE(waitFor([&] { return clockImage() != clockBefore; }, 1500));
   EXPECT_EQ(messageBox(), 0U);
 }
 

@@ -16,7 +16,8 @@ using xsession::waitFor;
 
 class OddScaleTest : public GameSession, public ::testing::WithParamInterface<ScaleCase> {};
 
-// What is not a finite factor above 0 counts as none; a factor too large for the screen (here
+// The program hands Qt the factors that the scale factors' unit tests judge, one of each kind
+// here: what is not a factor counts as none; a factor too large for the screen (here
 // 2560 x 1600) becomes the largest that fits; a fractional one, the nearest whole one.
 TEST_P(OddScaleTest, GivesAWholeFactorThatFitsOnTheScreen) {
   start({QString::fromLatin1(GetParam().setting)}, GetParam().expectedScale);
@@ -24,12 +25,8 @@ TEST_P(OddScaleTest, GivesAWholeFactorThatFitsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, OddScaleTest,
-                         ::testing::Values(ScaleCase{"QT_SCALE_FACTOR=0", 1},
-                                           ScaleCase{"QT_SCALE_FACTOR=nan", 1},
-                                           ScaleCase{"QT_SCALE_FACTOR=-inf", 1},
-                                           ScaleCase{"QT_SCALE_FACTOR=-1", 1},
+                         ::testing::Values(ScaleCase{"QT_SCALE_FACTOR=nan", 1},
                                            ScaleCase{"QT_SCALE_FACTOR=1e9", 6},
-                                           ScaleCase{"QT_SCALE_FACTOR=2147483647", 6},
                                            ScaleCase{"QT_SCREEN_SCALE_FACTORS=1.5", 2},
                                            ScaleCase{"QT_SCREEN_SCALE_FACTORS=1e9", 6}));
 

@@ -178,9 +178,9 @@ TEST(PushButton, CanBeDestroyedWhileItHoldsTheFocus) {
 }
 
 TEST(MessageBox, CarriesTheApplicationTitleAndBreaksLinesAtLfCr) {
-  tk::setApplicationTitle(QStringLiteral("Quarzfink v1.0"));
+  tk::setApplicationTitle(QStringLiteral("Titel"));
   const tk::TMessageBox box(nullptr, QStringLiteral("eins\n\rzwei & drei"));
-  EXPECT_EQ(box.windowTitle(), QStringLiteral("Quarzfink v1.0"));
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("Titel"));
   EXPECT_EQ(box.text(), QStringLiteral("eins\n\rzwei & drei"));
   EXPECT_EQ(box.lines(), QStringList({QStringLiteral("eins"), QStringLiteral("zwei & drei")}));
   EXPECT_EQ(box.findChildren<QAbstractButton*>().size(), 1);

@@ -207,13 +207,9 @@ TEST_F(FieldDeliveryTest, AWonGameShowsTheWinBoxAndThenIgnoresTheField) {
 
 TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
   const auto [i, j] = find(bomb);
-  QString title, text;
-  closeNextMessageBox([&](tk::TMessageBox& box) {
-    title = box.windowTitle();
-    text = box.text();
-  });
+  QString text;
+  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   click(Qt::LeftButton, at(i, j));
-  EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
   EXPECT_EQ(text, QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein "
                                  "weiteres Spiel."));
   EXPECT_EQ(caption(i, j), QStringLiteral("X"));

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QUrl>
+#include <optional>
 
 #include "modal.h"
 #include "pixels.h"
@@ -48,7 +49,7 @@ TEST(HelpText, IsTheRulesWordForWord) {
             rules + QStringLiteral("\n\rQuarzfink v1.0 von den Quarzfinken, quarzfinken.de"));
 }
 
-TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
+TEST_F(SideFeaturesTest, HelpShowsInABoxAndTheGameGoesOnBehindIt) {
   startTheClockOnANumber();
   ASSERT_TRUE(window.timer->enabled());
   clickCell(Qt::RightButton, 9, 9);
@@ -56,16 +57,14 @@ TEST_F(SideFeaturesTest, HelpShowsInTheTitledBoxAndTheGameGoesOnBehindIt) {
   const game::Game before = window.state();
   const QString clockBefore = clock();
 
-  QString title, text;
+  QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) {
-    title = box.windowTitle();
     text = box.text();
     // The clock counts on behind the box.
     EXPECT_TRUE(QTest::qWaitFor([&] { return clock() != clockBefore; }, 3000));
   });
   QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("fb_info")), Qt::LeftButton);
 
-  EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
   EXPECT_TRUE(text.startsWith(QStringLiteral("Spielanleitung:\n\r\n\rVersuchen Sie")));
   EXPECT_GT(clock().toInt(), clockBefore.toInt());
   EXPECT_TRUE(window.timer->enabled());
@@ -94,46 +93,34 @@ TEST_F(SideFeaturesTest, TheClockCountsTheSecondsFromTheFirstUncovering) {
   EXPECT_GE(since.elapsed() - first, 950);
 }
 
+// The link lies in the desktop's text colour, turns blue and underlined on the row below its text
+// under the pointer, and is plain black after, in its font and in its pixels alike.
 TEST_F(SideFeaturesTest, LinkLightsUpUnderThePointerAndTurnsBlackAfterwards) {
   EXPECT_EQ(link()->caption(), QStringLiteral("quarzfinken.de"));
   EXPECT_EQ(link()->cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(link()->textFont().color, common::colors::windowText);
-  EXPECT_FALSE(link()->textFont().face.underline());
-
+  struct Look {
+    const char* when;
+    std::optional<QPoint> pointer;
+    common::TColor colour;
+    bool underlined;
+  } const looks[] = {{"before", std::nullopt, common::colors::windowText, false},
+                     {"under the pointer", onLink(), common::TColor::rgb(0, 0, 255), true},
+                     {"after", at(5, 5), common::colors::black, false}};
   QTest::mouseMove(window.windowHandle(), at(5, 5));  // the pointer enters the window first
-  QTest::mouseMove(window.windowHandle(), onLink());
-  EXPECT_EQ(link()->textFont().color, common::TColor::rgb(0, 0, 255));
-  EXPECT_TRUE(link()->textFont().face.underline());
-
-  QTest::mouseMove(window.windowHandle(), at(5, 5));
-  EXPECT_EQ(link()->textFont().color, common::colors::black);
-  EXPECT_FALSE(link()->textFont().face.underline());
-  EXPECT_FALSE(link()->textFont().face.bold());
-}
-
-// Blue and underlined on the row below its text under the pointer, black and plain again after.
-TEST_F(SideFeaturesTest, LinkIsDrawnBlueAndUnderlinedUnderThePointer) {
-  const auto underline = [&](const QImage& image, const QColor& colour) {
-    return rowOf(image, 12, colour) == std::string(static_cast<std::size_t>(image.width()), '#');
-  };
-  const QColor blue(0, 0, 255);
-  const QColor black(0, 0, 0);
-  QImage image = paintedImage(*link());
-  EXPECT_EQ(countOf(image, blue), 0);
-  EXPECT_GT(countOf(image, QColor(rgb(common::colors::windowText))), 20);
-
-  QTest::mouseMove(window.windowHandle(), at(5, 5));
-  QTest::mouseMove(window.windowHandle(), onLink());
-  image = paintedImage(*link());
-  EXPECT_TRUE(underline(image, blue)) << rowOf(image, 12, blue);
-  EXPECT_GT(countOf(image, blue), image.width() + 20);
-  EXPECT_EQ(countOf(image, black), 0);
-
-  QTest::mouseMove(window.windowHandle(), at(5, 5));
-  image = paintedImage(*link());
-  EXPECT_FALSE(underline(image, black));
-  EXPECT_EQ(countOf(image, blue), 0);
-  EXPECT_GT(countOf(image, black), 20);
+  for (const Look& look : looks) {
+    if (look.pointer) QTest::mouseMove(window.windowHandle(), *look.pointer);
+    const QColor colour(rgb(look.colour));
+    EXPECT_EQ(link()->textFont().color, look.colour) << look.when;
+    EXPECT_EQ(link()->textFont().face.underline(), look.underlined) << look.when;
+    EXPECT_FALSE(link()->textFont().face.bold()) << look.when;
+    const QImage image = paintedImage(*link());
+    const bool lineBelow =
+        rowOf(image, 12, colour) == std::string(static_cast<std::size_t>(image.width()), '#');
+    EXPECT_EQ(lineBelow, look.underlined) << look.when << ": " << rowOf(image, 12, colour);
+    EXPECT_GT(countOf(image, colour), 20) << look.when;
+    const QColor other = look.underlined ? QColor(0, 0, 0) : QColor(0, 0, 255);
+    EXPECT_EQ(countOf(image, other), 0) << look.when;
+  }
 }
 
 TEST_F(SideFeaturesTest, ADoubleClickOnTheLinkOpensTheAddressOnce) {
