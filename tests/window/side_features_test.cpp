@@ -88,9 +88,9 @@ TEST_F(SideFeaturesTest, TheClockCountsTheSecondsFromTheFirstUncovering) {
   EXPECT_EQ(clock(), QStringLiteral("001"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return clock() != QStringLiteral("001"); }, 3000));
   EXPECT_EQ(clock(), QStringLiteral("002"));
-  // A coarse timer may fire up to 5 % early.
-  EXPECT_GE(first, 950);
-  EXPECT_GE(since.elapsed() - first, 950);
+  // A coarse timer may fire up to 5 % early, and the test sees each step only at its next look.
+  EXPECT_GE(first, 900);
+  EXPECT_GE(since.elapsed() - first, 900);
 }
 
 // The link lies in the desktop's text colour, turns blue and underlined on the row below its text
