@@ -5,6 +5,8 @@
 
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -430,7 +432,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   qputenv("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
+  // The launcher leaves the accessibility bus running when it ends; in a process group of their
+  // own the two end together.
   QProcess launcher;
+  launcher.setChildProcessModifier([] { ::setpgid(0, 0); });
   launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
                  {QStringLiteral("--launch-immediately")});
   const bool announced = xsession::waitFor(
@@ -442,7 +447,7 @@ int main(int argc, char** argv) {
     result = RUN_ALL_TESTS();
     atspi_exit();
   }
-  launcher.kill();
+  ::kill(-static_cast<pid_t>(launcher.processId()), SIGTERM);
   launcher.waitForFinished();
   bus.kill();
   bus.waitForFinished();
