@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -139,10 +140,8 @@ Startup::Startup(const char* programName, QSize windowSize) : windowSize_(window
   program = programName;
   qtHandler = qInstallMessageHandler(watch);
   checkAddressSpace();
-  for (const char* name : kScaleSettings) {
+  for (const char* name : kScaleSettings)
     settings_.push_back({name, environmentValue(name)});
-    if (settings_.back().userValue) scaledBy_ << QString::fromLatin1(name);
-  }
   settings_.push_back({"QT_QPA_PLATFORM", environmentValue("QT_QPA_PLATFORM")});
   settings_.push_back(
       {"QT_SCALE_FACTOR_ROUNDING_POLICY", environmentValue("QT_SCALE_FACTOR_ROUNDING_POLICY")});
@@ -171,9 +170,14 @@ void Startup::applicationCreated() {
                .arg(windowSize_.width())
                .arg(windowSize_.height()));
     }
+    // The scale settings come first among the user's settings.
+    QStringList scaledBy;
+    for (std::size_t k = 0; k < std::size(kScaleSettings); ++k) {
+      if (settings_[k].userValue) scaledBy << QString::fromLatin1(settings_[k].name);
+    }
     fail(QStringLiteral("bei dieser Vergrößerung passt das Fenster nicht auf den Bildschirm (%1)")
-             .arg(scaledBy_.isEmpty() ? QStringLiteral("die Vergrößerung des Bildschirms")
-                                      : scaledBy_.join(QStringLiteral(", "))));
+             .arg(scaledBy.isEmpty() ? QStringLiteral("die Vergrößerung des Bildschirms")
+                                     : scaledBy.join(QStringLiteral(", "))));
   }
   for (const Setting& setting : settings_)
     setOrUnset(setting.name, setting.userValue);

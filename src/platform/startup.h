@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QSize>
-#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -36,8 +35,6 @@ class Startup {
 
   QSize windowSize_;
   std::vector<Setting> settings_;
-  // The scale settings that the user made, by name.
-  QStringList scaledBy_;
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ std::vector<QPointer<tk::TPanel>>& renamed() {
   return cells;
 }
 
-void tellRenamed() {
+void tellGatheredRenames() {
   std::vector<QPointer<tk::TPanel>> cells;
   cells.swap(renamed());
   for (const QPointer<tk::TPanel>& cell : cells) {
@@ -130,7 +130,7 @@ void tellFocus(tk::TPanel* cell) {
 void tellRenamed(tk::TPanel* cell) {
   std::vector<QPointer<tk::TPanel>>& cells = renamed();
   if (std::find(cells.begin(), cells.end(), cell) != cells.end()) return;
-  if (cells.empty()) QTimer::singleShot(0, [] { tellRenamed(); });
+  if (cells.empty()) QTimer::singleShot(0, tellGatheredRenames);
   cells.emplace_back(cell);
 }
 

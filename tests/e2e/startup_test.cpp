@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"", 92000, "zu wenig Speicher"},
         Refusal{"", 0, "der Bildschirm (160 × 200) ist zu klein für das Fenster (190 × 242)",
                 "160x200x24"},
-        Refusal{"QT_FONT_DPI=192", 0, "der Bildschirm (160 × 200) ist zu klein", "160x200x24"}));
+        Refusal{"QT_FONT_DPI=192", 0, "der Bildschirm (160 × 200) ist zu klein", "160x200x24"},
+        // Where the game cannot ask the screen before Qt starts, the factor the user set is named.
+        Refusal{"QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=4", 0,
+                "bei dieser Vergrößerung passt das Fenster nicht auf den Bildschirm "
+                "(QT_SCALE_FACTOR)"}));
 
 class StartupTest : public GameSession {};
 
