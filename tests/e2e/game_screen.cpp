@@ -113,8 +113,9 @@ bool GameScreen::settle() const {
     }
     return false;
   };
+  const auto boxOpen = [&] { return messageBox() != 0; };
   moveTo(kLink.center());
-  if (!xsession::waitFor(linkLit)) return false;
+  if (!xsession::waitFor([&] { return linkLit() || boxOpen(); }) || boxOpen()) return false;
   moveTo(QPoint(2, 2));
   return xsession::waitFor([&] { return !linkLit(); });
 }

@@ -75,6 +75,7 @@ class GameScreen {
   // Closes it as a player does with the mouse: a click on its OK button.
   bool clickOk(xsession::Window box) const;
   // Returns once the program has handled every event sent before: the link lights up under the
-  // pointer and goes dark again, which it can only do after the earlier events.
+  // pointer and goes dark again, which it can only do after the earlier events. False at once if a
+  // box opens instead, as the window then answers nothing until it is closed.
   bool settle() const;
 };

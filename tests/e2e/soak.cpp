@@ -143,7 +143,10 @@ class Soak {
       held_[xsession::kLeft] = false;
       xsession::moveTo(box_, GameScreen::okButtonOf(box_));
       xsession::click(xsession::kLeft);
-    } else if (xsession::waitFor([&] { return xsession::focus() == box_; }, 2000)) {
+    } else if (xsession::waitFor(
+                   [&] { return xsession::focus() == box_ || screen_.messageBox() != box_; },
+                   2000) &&
+               xsession::focus() == box_) {
       xsession::tapKey(kKeys[static_cast<std::size_t>(pick(3))]);  // Return, Space or Escape
     }
   }
@@ -266,22 +269,22 @@ class Soak {
   // did not happen, or nothing.
   const char* answers() {
     screen_.clickAt(GameScreen::kNeu, xsession::kLeft);
-    if (!xsession::waitFor([&] { return screen_.freshBoard(); })) return "\"Neu\" deals no game";
+    if (!shows([&] { return screen_.freshBoard(); })) return "\"Neu\" deals no game";
     ++figures_.deals;
 
     screen_.clickCell(5, 5, xsession::kRight);
-    if (!xsession::waitFor([&] { return screen_.cellHasText(5, 5); })) {
+    if (!shows([&] { return screen_.cellHasText(5, 5); })) {
       return "a right click shows no mark";
     }
     screen_.clickCell(5, 5, xsession::kRight);
     screen_.clickCell(5, 5, xsession::kRight);
-    if (!xsession::waitFor([&] { return !screen_.cellHasText(5, 5); })) {
+    if (!shows([&] { return !screen_.cellHasText(5, 5); })) {
       return "the mark does not go away";
     }
 
     screen_.moveTo(GameScreen::cellCentre(5, 5));
     xsession::press(xsession::kLeft);
-    if (!xsession::waitFor([&] { return !screen_.cellRaised(5, 5); })) {
+    if (!shows([&] { return !screen_.cellRaised(5, 5); })) {
       xsession::release(xsession::kLeft);
       return "a left press does not sink the cell";
     }
@@ -297,6 +300,13 @@ class Soak {
       if (!screen_.closeMessageBox(box)) return "the loss box does not close";
     }
     return nullptr;
+  }
+
+  // Waits for what a move of a check must show. A box that the earlier input opens late ends the
+  // wait, as the window then answers nothing until the box is closed.
+  template <typename Shown>
+  bool shows(Shown shown) const {
+    return xsession::waitFor([&] { return shown() || screen_.messageBox() != 0; }) && shown();
   }
 
   bool endsCleanly() {
