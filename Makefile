@@ -1,6 +1,5 @@
 # The two set-up commands: `make run` and `make test`. Everything else is CMake's.
 BUILD ?= build
-SANITIZE_BUILD ?= build-sanitize
 JOBS ?= 2
 # The project's own builds stop at any warning, and compile each target in a few units (CMake's
 # unity build), which halves their time; Ninja keeps both cores busy across targets.
@@ -11,13 +10,7 @@ configure = grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(1)/CMakeCache.txt || 
               rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; \
             cmake -S . -B $(1) $(OWN)
 
-# The sanitizer run stops at the first error of either sanitizer and plays 400,000 random events.
-SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
-                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-                QUARZFINK_RANDOM_EVENTS=400000
-
-.PHONY: run test soak package bench game build sanitize-build format format-check clean
+.PHONY: run test soak package bench game build format format-check clean
 
 # The game alone: no test, benchmark or test tool is configured or built.
 run: game
@@ -29,22 +22,21 @@ game:
 	cmake --build $(BUILD) -j$(JOBS) --target quarzfink
 
 # What only running the tests needs (X servers, a window manager, the package checkers) installs
-# in the background while the trees build; its log shows only if it fails.
+# in the background while the tree builds; its log shows only if it fails.
 test:
 	scripts/install-deps test-build
 	mkdir -p $(BUILD)
 	scripts/install-deps test > $(BUILD)/install-deps.log 2>&1 & deps=$$!; \
-	  $(MAKE) --no-print-directory format-check build sanitize-build; built=$$?; \
+	  $(MAKE) --no-print-directory format-check build; built=$$?; \
 	  wait $$deps || { cat $(BUILD)/install-deps.log; exit 1; }; \
 	  exit $$built
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j$(JOBS)
 
-# Random real input against the sanitizer build of the program: make soak EVENTS=100000 SEED=7
+# Random real input against the sanitized program: make soak EVENTS=100000 SEED=7
 EVENTS ?= 100000
-soak: sanitize-build
+soak: build
 	scripts/install-deps test
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) tests/soak src/quarzfink $(EVENTS) $(SEED)
+	cd $(BUILD) && $(CURDIR)/tests/sanitizer/run tests/soak src/sanitized/quarzfink $(EVENTS) $(SEED)
 
 bench:
 	scripts/install-deps bench
@@ -61,11 +53,6 @@ build:
 	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-sanitize-build:
-	scripts/install-deps test-build
-	$(call configure,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUARZFINK_SANITIZE=ON
-	$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j$(JOBS)
-
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
@@ -74,4 +61,4 @@ format-check:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD)

@@ -1,14 +1,17 @@
 // The end-to-end tests share one private X server; each test starts the program afresh.
 
+#include <cstring>
+
 #include "game_session.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: e2e_tests PROGRAM\n");
+  GameScreen::sanitized = argc == 3 && std::strcmp(argv[1], "--sanitized") == 0;
+  if (argc != (GameScreen::sanitized ? 3 : 2)) {
+    std::fprintf(stderr, "usage: e2e_tests [--sanitized] PROGRAM\n");
     return 2;
   }
-  GameScreen::program = QString::fromLocal8Bit(argv[1]);
+  GameScreen::program = QString::fromLocal8Bit(argv[argc - 1]);
   if (!xsession::startServer(QStringLiteral("2560x1600x24"))) {
     std::fprintf(stderr, "cannot start Xvfb\n");
     return 1;

@@ -1,6 +1,7 @@
 #include "game_screen.h"
 
 QString GameScreen::program;
+bool GameScreen::sanitized = false;
 
 bool GameScreen::start(QProcess& process, const QStringList& environment, int expectedScale,
                        const QStringList& command) {

@@ -15,6 +15,8 @@ inline constexpr std::uint32_t kEscapeKey = 0xff1b;
 class GameScreen {
  public:
   static QString program;
+  // Whether it runs under AddressSanitizer, which needs more address space than any limit.
+  static bool sanitized;
   static inline const QString kTitle = QStringLiteral("Quarzfink v1.0");
 
   xsession::Window window = 0;

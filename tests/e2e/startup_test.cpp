@@ -94,9 +94,9 @@ class RefusalTest : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusalTest, SaysWhatIsWrongInOneLineAndEndsWithStatusOne) {
   const Refusal r = GetParam();
-#ifdef PROGRAM_UNDER_ASAN
-  if (r.limitKiB > 0) GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
-#endif
+  if (r.limitKiB > 0 && GameScreen::sanitized) {
+    GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+  }
   QProcess process;
   process.setProcessEnvironment(withSettings(r.setting));
   QStringList command =
@@ -134,11 +134,11 @@ class StartupTest : public GameSession {};
 // A window told from outside to take another size takes its own back, so that it never tries to
 // paint more than it is; with little memory such a paint crashed it.
 TEST_F(StartupTest, AWindowResizedFromOutsideTakesItsOwnSizeBack) {
-#ifdef PROGRAM_UNDER_ASAN
-  start();
-#else
-  start({}, 1, limitedTo(2000000));
-#endif
+  if (sanitized) {
+    start();
+  } else {
+    start({}, 1, limitedTo(2000000));
+  }
   xsession::resizeWindow(window, QSize(25000, 25000));
   EXPECT_TRUE(waitFor([&] { return xsession::geometry(window).size() == QSize(190, 242); }));
   clickCell(5, 5, xsession::kRight);
