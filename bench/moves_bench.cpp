@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <deque>
 #include <random>
 
 #include "game/game.h"
@@ -32,45 +33,55 @@ class NullWindow : public game::GameWindow {
   void setTimerEnabled(bool) override {}
   void setBombCountCaption(std::string_view) override {}
   void setTimeCaption(std::string_view) override {}
-  std::string timeCaption() const override { return "000"; }
   bool pointerOnCell(int, int) const override { return true; }
   void showBox(std::string_view) override {}
-  int drawBelowNine() override { return std::uniform_int_distribution<int>(0, 8)(random_); }
+  int drawBelowNine() override {
+    if (packed_.empty()) return std::uniform_int_distribution<int>(0, 8)(random_);
+    const int draw = packed_.front();
+    packed_.pop_front();
+    return draw;
+  }
+
+  // The next deal packs its bombs into the bottom-right corner, columns 5 to 9 of the last two
+  // rows: a fill from (1, 1) then opens nearly the whole board.
+  void packNextDeal() {
+    for (int i = 9; i >= 5; --i) {
+      for (int j = 9; j >= 8; --j)
+        packed_.insert(packed_.end(), {i - 1, j - 1});
+    }
+  }
 
  private:
   std::mt19937 random_{12345};
+  std::deque<int> packed_;
 };
 
-// Bombs packed into the bottom-right corner: a fill from (1, 1) opens nearly the whole board.
-void packBombsInTheCorner(game::Game& game) {
-  game.FieldContent.fill(0);
-  int placed = 0;
-  for (int i = 9; i >= 1 && placed < game::kBombCount; --i) {
-    for (int j = 9; j >= 8 && placed < game::kBombCount; --j, ++placed) {
-      game.FieldContent(i, j) = game::kBomb;
-    }
-  }
-  for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j)
-      game.FieldContent(i, j) = game.CountNeighbourBombs(i, j);
-  }
+// A deal whose fill from (1, 1) opens nearly the whole board.
+void packBombsInTheCorner(NullWindow& window, game::Game& game) {
+  window.packNextDeal();
+  game.fb_neuClick();
+}
+
+// The fill from (1, 1), as the middle button's release there starts it.
+void fillFromTheCorner(game::Game& game) {
+  game.releaseOn(1, 1, true);
 }
 
 // A covered cell showing a number in the window's current deal.
-QPoint numberedCellOf(const MainWindow& window) {
+QPoint numberedCellOf(const window::MainWindow& window) {
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
   return window_input::cellCentre(window, i, j);
 }
 
 // Press and release where the pointer already is, then the repaint.
-void clickAndRepaint(MainWindow& window, QPoint at) {
+void clickAndRepaint(window::MainWindow& window, QPoint at) {
   QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
   QCoreApplication::processEvents();
 }
 
-MainWindow* shownWindow() {
-  static MainWindow* window = [] {
-    auto* w = new MainWindow;
+window::MainWindow* shownWindow() {
+  static window::MainWindow* window = [] {
+    auto* w = new window::MainWindow;
     w->show();
     if (!QTest::qWaitForWindowExposed(w)) qFatal("the window did not show");
     return w;
@@ -89,17 +100,17 @@ BENCHMARK(NewGame);
 void FloodFillFromCorner(benchmark::State& state) {
   NullWindow window;
   game::Game game(window);
-  packBombsInTheCorner(game);
+  packBombsInTheCorner(window, game);
   for (auto _ : state)
-    game.StartReveal(1, 1);
+    fillFromTheCorner(game);
 }
 BENCHMARK(FloodFillFromCorner);
 
 void ClickThroughWindow(benchmark::State& state) {
-  MainWindow& window = *shownWindow();
+  window::MainWindow& window = *shownWindow();
   for (auto _ : state) {
     state.PauseTiming();
-    window.fb_neuClick();
+    window_input::deal(window);
     QCoreApplication::processEvents();
     const QPoint at = numberedCellOf(window);
     QCursor::setPos(window.mapToGlobal(at));
@@ -119,14 +130,14 @@ int countInstructions() {
   CALLGRIND_TOGGLE_COLLECT;
   CALLGRIND_DUMP_STATS_AT("new game");
 
-  packBombsInTheCorner(game);
+  packBombsInTheCorner(null, game);
   CALLGRIND_TOGGLE_COLLECT;
-  game.StartReveal(1, 1);
+  fillFromTheCorner(game);
   CALLGRIND_TOGGLE_COLLECT;
   CALLGRIND_DUMP_STATS_AT("flood fill from a corner");
 
-  MainWindow& window = *shownWindow();
-  window.fb_neuClick();
+  window::MainWindow& window = *shownWindow();
+  window_input::deal(window);
   QCoreApplication::processEvents();
   const QPoint at = numberedCellOf(window);
   QCursor::setPos(window.mapToGlobal(at));

@@ -4,5 +4,5 @@
 #include "window/main_window.h"
 
 int main(int, char** argv) {
-  return runGame(argv[0], [](MainWindow& window) { reportFirstFrame(window); });
+  return window::runGame(argv[0], [](window::MainWindow& window) { reportFirstFrame(window); });
 }

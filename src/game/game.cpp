@@ -1,16 +1,17 @@
 #include "game/game.h"
 
 #include <string>
+#include <utility>
 
 #include "game/formats.h"
 
 namespace game {
 
 void Game::fb_neuClick() {
-  BombsLeft = kBombCount;
-  GameRunning = true;
-  ClockStarted = false;
-  heldPress.reset();
+  outcome_ = Outcome::Running;
+  clockStarted_ = false;
+  seconds_ = 0;
+  heldPress_.reset();
   window_.setTimerEnabled(false);
   // A fixed text with one blank; the counter format would give two.
   window_.setBombCountCaption(" 10");
@@ -18,8 +19,8 @@ void Game::fb_neuClick() {
 
   for (int i = 1; i <= kFieldSize; ++i) {
     for (int j = 1; j <= kFieldSize; ++j) {
-      FieldContent(i, j) = 0;
-      FieldState(i, j) = kCovered;
+      content_(i, j) = 0;
+      state_(i, j) = kCovered;
       window_.setCellRaised(i, j, true);
       window_.setCellCaption(i, j, "");
       window_.setCellColor(i, j, common::colors::btnFace);
@@ -29,47 +30,152 @@ void Game::fb_neuClick() {
   for (int placed = 0; placed < kBombCount;) {
     const int i = window_.drawBelowNine() + 1;
     const int j = window_.drawBelowNine() + 1;
-    if (FieldContent(i, j) == 0) {
-      FieldContent(i, j) = kBomb;
+    if (content_(i, j) == 0) {
+      content_(i, j) = kBomb;
       ++placed;
     }
   }
 
   for (int i = 1; i <= kFieldSize; ++i) {
     for (int j = 1; j <= kFieldSize; ++j)
-      FieldContent(i, j) = CountNeighbourBombs(i, j);
+      content_(i, j) = CountNeighbourBombs(i, j);
   }
 }
 
+void Game::timerTimer() {
+  ++seconds_;
+  window_.setTimeCaption(clockText(seconds_));
+}
+
+void Game::press(Presser by, int i, int j) {
+  if (!GameRunning()) return;
+  // One press at a time: the one before can no longer be released.
+  const std::optional<HeldPress> before = std::exchange(heldPress_, HeldPress{by, i, j});
+  if (before) raiseUnlessHeld(before->i, before->j);
+  if (state_(i, j) != kMarkedBomb) window_.setCellRaised(i, j, false);
+}
+
+void Game::release(Presser by, bool onCell) {
+  if (!pressedBy(by)) return;
+  const HeldPress released = *std::exchange(heldPress_, std::nullopt);
+  releaseOn(released.i, released.j, onCell);
+}
+
+void Game::releaseOn(int i, int j, bool onCell) {
+  if (!GameRunning()) return;
+  if (state_(i, j) != kMarkedBomb && onCell) {
+    uncover(i, j);
+  } else {
+    raiseUnlessHeld(i, j);
+  }
+}
+
+void Game::letGo(Presser by) {
+  if (pressedBy(by)) letGo();
+}
+
+void Game::letGo() {
+  if (const std::optional<HeldPress> ended = std::exchange(heldPress_, std::nullopt)) {
+    raiseUnlessHeld(ended->i, ended->j);
+  }
+}
+
+void Game::raiseUnlessHeld(int i, int j) {
+  const int state = state_(i, j);
+  if ((state == kCovered || state == kMarkedUnsure) && !held(i, j)) {
+    window_.setCellRaised(i, j, true);
+  }
+}
+
+void Game::stepMark(int i, int j) {
+  if (!GameRunning()) return;
+  int& state = state_(i, j);
+  if (state == kUncovered) return;
+  state = (state + 1) % 3;
+  const char* captions[] = {"", "!", "?"};
+  window_.setCellCaption(i, j, captions[state]);
+  window_.setCellFontColor(i, j, common::colors::black);
+  // A held cell stays down through its marks, but for a "!", which never sinks.
+  if (held(i, j) && state != kCovered) window_.setCellRaised(i, j, state == kMarkedBomb);
+  showCounter();
+  if (BombsLeft() == 0) CheckWin();
+}
+
+int Game::BombsLeft() const {
+  int bangs = 0;
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j)
+      bangs += state_(i, j) == kMarkedBomb ? 1 : 0;
+  }
+  return kBombCount - bangs;
+}
+
+int Game::uncoveredCells() const {
+  int uncovered = 0;
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j)
+      uncovered += state_(i, j) == kUncovered ? 1 : 0;
+  }
+  return uncovered;
+}
+
+void Game::uncover(int i, int j) {
+  if (!clockStarted_) {
+    window_.setTimerEnabled(true);
+    clockStarted_ = true;
+  }
+  state_(i, j) = kUncovered;
+  const int content = content_(i, j);
+  if (content == 0) {
+    StartReveal(i, j);
+    window_.setCellCaption(i, j, "");
+  } else if (content == kBomb) {
+    lose(i, j);
+  } else {
+    showCount(i, j);
+  }
+  CheckWin();
+}
+
+void Game::lose(int i, int j) {
+  // The lost game ends every press; a cell held elsewhere comes up before the bombs show.
+  letGo();
+  // In the window text colour: the colour the cell last had could be the red it now turns.
+  window_.setCellFontColor(i, j, common::colors::windowText);
+  window_.setCellCaption(i, j, "X");
+  ShowAllBombs();
+  outcome_ = Outcome::Lost;
+  window_.setTimerEnabled(false);
+  window_.showBox(kLossMessage);
+}
+
 int Game::CountNeighbourBombs(int i, int j) const {
-  if (FieldContent(i, j) == kBomb) return kBomb;
+  if (content_(i, j) == kBomb) return kBomb;
   static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
                                             {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
   int count = 0;
   for (const auto& [di, dj] : kNeighbours) {
-    if (insideField(i + di, j + dj) && FieldContent(i + di, j + dj) == kBomb) ++count;
+    if (insideField(i + di, j + dj) && content_(i + di, j + dj) == kBomb) ++count;
   }
   return count;
 }
 
 void Game::StartReveal(int i, int j) {
-  FieldVisited.fill(false);
+  visited_.fill(false);
   RevealField(i, j);
 }
 
 void Game::RevealField(int i, int j) {
-  if (FieldVisited(i, j)) return;
-  const int count = FieldContent(i, j);
+  if (visited_(i, j)) return;
   window_.setCellRaised(i, j, false);
-  if (count != 0) {
-    window_.setCellFontColor(i, j, NumberColors[count]);
-    window_.setCellCaption(i, j, std::to_string(count));
+  if (content_(i, j) != 0) {
+    showCount(i, j);
     uncoverInFill(i, j);
     return;
   }
   window_.setCellCaption(i, j, "");
   uncoverInFill(i, j);
-  FieldVisited(i, j) = true;
+  visited_(i, j) = true;
   if (i > 1) RevealField(i - 1, j);
   if (i < kFieldSize) RevealField(i + 1, j);
   if (j > 1) RevealField(i, j - 1);
@@ -79,17 +185,24 @@ void Game::RevealField(int i, int j) {
 void Game::uncoverInFill(int i, int j) {
   // A "!" the fill uncovers marks nothing any more, so its bomb counts as unmarked again; else the
   // counter would fall short and the tenth right mark would not win.
-  if (FieldState(i, j) == kMarkedBomb) {
-    ++BombsLeft;
-    window_.setBombCountCaption(counterText(BombsLeft));
-  }
-  FieldState(i, j) = kUncovered;
+  const bool wasBang = std::exchange(state_(i, j), kUncovered) == kMarkedBomb;
+  if (wasBang) showCounter();
+}
+
+void Game::showCount(int i, int j) {
+  const int count = content_(i, j);
+  window_.setCellFontColor(i, j, NumberColors[static_cast<std::size_t>(count)]);
+  window_.setCellCaption(i, j, std::to_string(count));
+}
+
+void Game::showCounter() {
+  window_.setBombCountCaption(counterText(BombsLeft()));
 }
 
 void Game::ShowAllBombs() {
   for (int i = 1; i <= kFieldSize; ++i) {
     for (int j = 1; j <= kFieldSize; ++j) {
-      if (FieldContent(i, j) != kBomb) continue;
+      if (content_(i, j) != kBomb) continue;
       window_.setCellRaised(i, j, false);
       window_.setCellColor(i, j, common::colors::red);
     }
@@ -98,18 +211,15 @@ void Game::ShowAllBombs() {
 
 void Game::CheckWin() {
   int markedBombs = 0;
-  int uncovered = 0;
   for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j) {
-      if (FieldState(i, j) == kMarkedBomb && FieldContent(i, j) == kBomb) ++markedBombs;
-      if (FieldState(i, j) == kUncovered) ++uncovered;
-    }
+    for (int j = 1; j <= kFieldSize; ++j)
+      markedBombs += state_(i, j) == kMarkedBomb && content_(i, j) == kBomb ? 1 : 0;
   }
-  if (markedBombs != kBombCount || uncovered != kSafeCellCount) return;
+  if (markedBombs != kBombCount || uncoveredCells() != kSafeCellCount) return;
   window_.setTimerEnabled(false);
-  GameRunning = false;
+  outcome_ = Outcome::Won;
   // A won field has no covered cell left to raise.
-  heldPress.reset();
+  heldPress_.reset();
   window_.showBox(kWinMessage);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "common/color.h"
@@ -21,7 +20,6 @@ class GameWindow {
   virtual void setTimerEnabled(bool enabled) = 0;
   virtual void setBombCountCaption(std::string_view caption) = 0;
   virtual void setTimeCaption(std::string_view caption) = 0;
-  virtual std::string timeCaption() const = 0;
 
   // Whether the pointer is on the cell right now, wherever the event came from.
   virtual bool pointerOnCell(int i, int j) const = 0;

@@ -5,28 +5,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/game.h"
+#include "game/field_moves.h"
 #include "toolkit/panel.h"
+#include "window/accessible_field.h"
 #include "window/cell_description.h"
-#include "window/field_accessible.h"
-#include "window/field_actions.h"
 #include "window/field_cells.h"
+#include "window/field_keyboard.h"
 
+namespace window {
 namespace {
 
 const QString kUncover = QStringLiteral("aufdecken");
 const QString kMark = QStringLiteral("markieren");
-
-QAccessibleInterface* fieldFactory(const QString&, QObject* object) {
-  auto* panel = qobject_cast<tk::TPanel*>(object);
-  auto* field = panel != nullptr ? dynamic_cast<FieldActions*>(panel->window()) : nullptr;
-  if (field == nullptr) return nullptr;
-  if (panel == field->field()) return new FieldAccessible(*field);
-  int i = 0, j = 0;
-  ParseFieldName(panel->objectName(), i, j);
-  if (field->cell(i, j) != panel) return nullptr;
-  return new CellAccessible(panel, *field, i, j);
-}
 
 // Cells whose names changed since the event loop last ran, each once.
 std::vector<QPointer<tk::TPanel>>& renamed() {
@@ -46,7 +36,7 @@ void tellGatheredRenames() {
 
 }  // namespace
 
-CellAccessible::CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row)
+CellAccessible::CellAccessible(tk::TPanel* cell, AccessibleField& field, int column, int row)
     : QAccessibleWidget(cell, QAccessible::Button), field_(field), column_(column), row_(row) {
 }
 
@@ -58,12 +48,13 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString CellAccessible::text(QAccessible::Text t) const {
-  const CellDescription said = describeCell(field_.state(), column_, row_);
+  const CellDescription said = describeCell(field_.game(), column_, row_);
   switch (t) {
     case QAccessible::Name:
       return said.name;
     case QAccessible::Description: {
-      const QString news = field_.keyNews(column_, row_);
+      const QString news =
+          field_.keyboard().on(column_, row_) ? field_.keyboard().news() : QString();
       return news.isEmpty() ? said.description : news;
     }
     default:
@@ -74,7 +65,7 @@ QString CellAccessible::text(QAccessible::Text t) const {
 QAccessible::State CellAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
   s.focusable = true;
-  s.focused = field_.keyboardOn(column_, row_);
+  s.focused = field_.keyboard().on(column_, row_);
   return s;
 }
 
@@ -92,16 +83,16 @@ void CellAccessible::doAction(const QString& name) {
   const bool uncover = name == kUncover;
   if (!uncover && name != kMark) return;
   // From the event loop, so that the caller has its answer before a box that the move opens.
-  FieldActions& field = field_;
+  game::FieldMoves& moves = field_.moves();
   const int i = column_, j = row_;
   QMetaObject::invokeMethod(
       widget(),
-      [&field, uncover, i, j] {
+      [&moves, uncover, i, j] {
         if (uncover) {
-          field.press(game::Presser::Assistive, i, j);
-          field.release(game::Presser::Assistive, true);
+          moves.press(game::Presser::Assistive, i, j);
+          moves.release(game::Presser::Assistive, true);
         } else {
-          field.stepMark(i, j);
+          moves.stepMark(i, j);
         }
       },
       Qt::QueuedConnection);
@@ -114,12 +105,7 @@ QStringList CellAccessible::keyBindingsForAction(const QString& name) const {
 }
 
 QAccessibleInterface* CellAccessible::table() const {
-  return QAccessible::queryAccessibleInterface(field_.field());
-}
-
-void useCellAccessibles() {
-  static const bool installed = (QAccessible::installFactory(fieldFactory), true);
-  (void)installed;
+  return QAccessible::queryAccessibleInterface(field_.cells().field());
 }
 
 void tellFocus(tk::TPanel* cell) {
@@ -142,3 +128,5 @@ void tellCellAnew(tk::TPanel* cell) {
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
   tellFocus(cell);
 }
+
+}  // namespace window

@@ -2,10 +2,13 @@
 
 #include <QAccessibleWidget>
 
-class FieldActions;
 namespace tk {
 class TPanel;
 }
+
+namespace window {
+
+class AccessibleField;
 
 // A cell as assistive technology sees it: a button in the field's table, with the two moves of the
 // mouse buttons as actions. A button, not a table cell: Orca reads a whole row of table cells
@@ -14,7 +17,7 @@ class TPanel;
 // changes.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
  public:
-  CellAccessible(tk::TPanel* cell, FieldActions& field, int column, int row);
+  CellAccessible(tk::TPanel* cell, AccessibleField& field, int column, int row);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
@@ -35,13 +38,10 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
   QAccessibleInterface* table() const override;
 
  private:
-  FieldActions& field_;
+  AccessibleField& field_;
   int column_;
   int row_;
 };
-
-// Makes assistive technology see a window's field as a table of CellAccessible cells.
-void useCellAccessibles();
 
 // Tells listening assistive technology that the keyboard's cursor came to a cell.
 void tellFocus(tk::TPanel* cell);
@@ -57,3 +57,5 @@ void tellRenamed(tk::TPanel* cell);
 // 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a
 // new object that takes the focus.
 void tellCellAnew(tk::TPanel* cell);
+
+}  // namespace window

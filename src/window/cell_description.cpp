@@ -2,20 +2,14 @@
 
 #include "game/game.h"
 
+namespace window {
 namespace {
 
 const QString kMarkKeys = QStringLiteral("M oder rechte Maustaste: Markierung weiterschalten");
 
-// Only a loss uncovers a bomb, and it shows every bomb.
+// A loss shows every bomb.
 bool bombsShown(const game::Game& game) {
-  for (int i = 1; i <= game::kFieldSize; ++i) {
-    for (int j = 1; j <= game::kFieldSize; ++j) {
-      if (game.FieldContent(i, j) == game::kBomb && game.FieldState(i, j) == game::kUncovered) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return game.outcome() == game::Outcome::Lost;
 }
 
 // The cell as it shows now: "verdeckt", "markiert ?, gedrückt", "aufgedeckt, 2", "Bombe".
@@ -63,3 +57,11 @@ CellDescription describeCell(const game::Game& game, int column, int row) {
   return {QStringLiteral("Feld %1, %2: %3").arg(column).arg(row).arg(shown(game, column, row)),
           meaning(game, column, row)};
 }
+
+QString describeStatus(const game::Game& game) {
+  return QStringLiteral("restliche Mienen %1, vergangene Zeit %2")
+      .arg(game.BombsLeft())
+      .arg(game.seconds());
+}
+
+}  // namespace window

@@ -6,6 +6,8 @@ namespace game {
 class Game;
 }
 
+namespace window {
+
 // What a screen reader says of a cell, in German, worked out from the game alone.
 struct CellDescription {
   QString name;         // "Feld 3, 7: verdeckt"
@@ -13,3 +15,8 @@ struct CellDescription {
 };
 
 CellDescription describeCell(const game::Game& game, int column, int row);
+
+// The counter and the clock in words: "restliche Mienen 9, vergangene Zeit 42".
+QString describeStatus(const game::Game& game);
+
+}  // namespace window

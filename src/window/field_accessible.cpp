@@ -2,10 +2,13 @@
 
 #include "game/field_grid.h"
 #include "toolkit/panel.h"
-#include "window/field_actions.h"
+#include "window/accessible_field.h"
+#include "window/field_cells.h"
 
-FieldAccessible::FieldAccessible(FieldActions& field)
-    : QAccessibleWidget(field.field(), QAccessible::Table), field_(field) {
+namespace window {
+
+FieldAccessible::FieldAccessible(AccessibleField& field)
+    : QAccessibleWidget(field.cells().field(), QAccessible::Table), field_(field) {
 }
 
 void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -15,7 +18,7 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
 
 QAccessibleInterface* FieldAccessible::cellAt(int row, int column) const {
   if (!game::insideField(column + 1, row + 1)) return nullptr;
-  return QAccessible::queryAccessibleInterface(field_.cell(column + 1, row + 1));
+  return QAccessible::queryAccessibleInterface(field_.cells().cell(column + 1, row + 1));
 }
 
 QString FieldAccessible::columnDescription(int column) const {
@@ -33,3 +36,5 @@ QString FieldAccessible::rowDescription(int row) const {
 int FieldAccessible::rowCount() const {
   return game::kFieldSize;
 }
+
+}  // namespace window

@@ -2,13 +2,15 @@
 
 #include <QAccessibleWidget>
 
-class FieldActions;
+namespace window {
+
+class AccessibleField;
 
 // The field as assistive technology sees it: a table of 9 rows and 9 columns of cells, none of
 // them selectable.
 class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit FieldAccessible(FieldActions& field);
+  explicit FieldAccessible(AccessibleField& field);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -34,5 +36,7 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  FieldActions& field_;
+  AccessibleField& field_;
 };
+
+}  // namespace window

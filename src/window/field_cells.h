@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
+#include <utility>
+
+#include "window/layout.h"
 
 namespace tk {
+class TForm;
 class TPanel;
-}
+}  // namespace tk
 
-// Where the layout puts the group box in the window, and ground in the group box.
-inline constexpr QRect kBorderGeometry{6, 6, 177, 229};
-inline constexpr QRect kGroundGeometry{10, 48, 155, 155};
+namespace window {
 
 // The 81 cells tile ground from (6, 6), 16 x 16 pixels each: column i, row j from 1 to 9.
 inline constexpr int kCellSize = 16;
@@ -29,3 +33,23 @@ void SetFieldRaised(tk::TPanel* cell, bool raised);
 // "f3_7" names the cell of column 3, row 7.
 QString FieldName(int column, int row);
 void ParseFieldName(const QString& name, int& column, int& row);
+
+// The field as the ways into it see it: the panel ground and its cells, each found by its name
+// among the window's components.
+class FieldCells {
+ public:
+  using Cell = std::pair<int, int>;
+
+  FieldCells(const tk::TForm& form, tk::TPanel& ground) : form_(form), ground_(ground) {}
+
+  tk::TPanel* field() const { return &ground_; }
+  tk::TPanel* cell(int i, int j) const;
+  // The cell under a point of ground, if any.
+  std::optional<Cell> cellAt(QPoint inField) const;
+
+ private:
+  const tk::TForm& form_;
+  tk::TPanel& ground_;
+};
+
+}  // namespace window

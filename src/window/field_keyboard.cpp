@@ -9,8 +9,10 @@
 #include "platform/x11.h"
 #include "toolkit/panel.h"
 #include "window/cell_accessible.h"
-#include "window/field_actions.h"
+#include "window/cell_description.h"
+#include "window/field_cells.h"
 
+namespace window {
 namespace {
 
 using game::CursorMove;
@@ -40,21 +42,18 @@ bool marks(const QKeyEvent& key) {
   return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
 }
 
-int uncoveredCells(const game::Game& game) {
-  int uncovered = 0;
-  for (int i = 1; i <= game::kFieldSize; ++i) {
-    for (int j = 1; j <= game::kFieldSize; ++j)
-      uncovered += game.FieldState(i, j) == game::kUncovered ? 1 : 0;
-  }
-  return uncovered;
-}
-
 }  // namespace
 
-FieldKeyboard::FieldKeyboard(FieldActions& field) : field_(field) {
+FieldKeyboard::FieldKeyboard(const FieldCells& cells, const game::Game& game,
+                             game::FieldMoves& moves)
+    : cells_(cells), game_(game), moves_(moves) {
   // A held key then repeats as presses alone, so every release is the key's real one.
   platform::askForDetectableAutoRepeat();
-  field_.field()->installEventFilter(this);
+  cells_.field()->installEventFilter(this);
+}
+
+bool FieldKeyboard::on(int i, int j) const {
+  return cells_.field()->hasFocus() && cursor_.column() == i && cursor_.row() == j;
 }
 
 bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
@@ -64,7 +63,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       // After the field's own focus event, which Qt sends once the field has the keyboard: a
       // screen reader then follows the cell, not the field.
       QTimer::singleShot(0, this, [this] {
-        if (field_.keyboardOn(cursor_.column(), cursor_.row())) {
+        if (on(cursor_.column(), cursor_.row())) {
           tellFocus(cursorCell());
         }
       });
@@ -74,7 +73,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       showCursor(false);
       // The keys' releases will not come here: a held cell goes back up.
       spaceDown_ = markKeyDown_ = false;
-      field_.letGo(Presser::Keyboard);
+      moves_.letGo(Presser::Keyboard);
       return false;
     case QEvent::KeyPress:
       return keyPress(*static_cast<QKeyEvent*>(event));
@@ -88,7 +87,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
-    if (!field_.state().pressedBy(Presser::Keyboard)) {
+    if (!game_.pressedBy(Presser::Keyboard)) {
       const game::FieldCursor before = cursor_;
       showCursor(false);
       cursor_.move(*move);
@@ -102,19 +101,19 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   }
   if (key.key() == Qt::Key_Space) {
     if (!std::exchange(spaceDown_, true)) {
-      field_.press(Presser::Keyboard, cursor_.column(), cursor_.row());
+      moves_.press(Presser::Keyboard, cursor_.column(), cursor_.row());
     }
     return true;
   }
   if (marks(key)) {
     if (!std::exchange(markKeyDown_, true)) {
-      field_.stepMark(cursor_.column(), cursor_.row());
-      tellOfMove(QStringLiteral("restliche Mienen %1").arg(field_.state().BombsLeft));
+      moves_.stepMark(cursor_.column(), cursor_.row());
+      tellOfMove(QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft()));
     }
     return true;
   }
   if (key.key() == Qt::Key_S) {
-    tell(field_.status());
+    tell(describeStatus(game_));
     return true;
   }
   return false;
@@ -125,9 +124,9 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   const bool real = !key.isAutoRepeat();
   if (key.key() == Qt::Key_Space) {
     if (real && std::exchange(spaceDown_, false)) {
-      const int before = uncoveredCells(field_.state());
-      field_.release(Presser::Keyboard, true);
-      const int opened = uncoveredCells(field_.state()) - before;
+      const int before = game_.uncoveredCells();
+      moves_.release(Presser::Keyboard, true);
+      const int opened = game_.uncoveredCells() - before;
       tellOfMove(opened > 1 ? QStringLiteral("%1 Felder geöffnet").arg(opened) : QString());
     }
     return true;
@@ -140,7 +139,7 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
 }
 
 tk::TPanel* FieldKeyboard::cursorCell() const {
-  return field_.cell(cursor_.column(), cursor_.row());
+  return cells_.cell(cursor_.column(), cursor_.row());
 }
 
 void FieldKeyboard::showCursor(bool shown) {
@@ -149,10 +148,12 @@ void FieldKeyboard::showCursor(bool shown) {
 
 void FieldKeyboard::tellOfMove(const QString& news) {
   // A box that ended the game has spoken for itself, and a field at rest takes no moves.
-  if (field_.state().GameRunning) tell(news);
+  if (game_.GameRunning()) tell(news);
 }
 
 void FieldKeyboard::tell(const QString& news) {
   news_ = news;
   tellCellAnew(cursorCell());
 }
+
+}  // namespace window

@@ -5,20 +5,29 @@
 
 #include "game/field_cursor.h"
 
-class FieldActions;
 class QKeyEvent;
+namespace game {
+class FieldMoves;
+class Game;
+}  // namespace game
 namespace tk {
 class TPanel;
 }
+
+namespace window {
+
+class FieldCells;
 
 // The field played without a mouse: while it holds the keyboard, one cell is the cursor, shown by
 // a focus frame. Space acts on it as the left button (its press sinks the cell, its release
 // uncovers it), M and the menu key as the right one.
 class FieldKeyboard : public QObject {
  public:
-  explicit FieldKeyboard(FieldActions& field);
+  FieldKeyboard(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
 
   const game::FieldCursor& cursor() const { return cursor_; }
+  // Whether the field has the keyboard with its cursor on this cell.
+  bool on(int i, int j) const;
   // What the last key did to the cursor cell, until the cursor moves on or the field loses the
   // keyboard. A screen reader hears it as the cell's new description.
   const QString& news() const { return news_; }
@@ -34,7 +43,9 @@ class FieldKeyboard : public QObject {
   void tell(const QString& news);
   void tellOfMove(const QString& news);
 
-  FieldActions& field_;
+  const FieldCells& cells_;
+  const game::Game& game_;
+  game::FieldMoves& moves_;
   game::FieldCursor cursor_;
   // Down from a key's press to its release, in the order the events come: a press while down is
   // the key's auto-repeat.
@@ -42,3 +53,5 @@ class FieldKeyboard : public QObject {
   bool markKeyDown_ = false;
   QString news_;
 };
+
+}  // namespace window

@@ -5,16 +5,18 @@
 #include "game/game.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
-#include "window/field_actions.h"
 #include "window/field_cells.h"
+
+namespace window {
 
 using Effect = game::CellTouch::Effect;
 using game::Presser;
 
-FieldTouch::FieldTouch(FieldActions& field) : field_(field) {
-  field_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
-  field_.field()->installEventFilter(this);
-  field_.field()->window()->installEventFilter(this);
+FieldTouch::FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves)
+    : cells_(cells), game_(game), moves_(moves) {
+  cells_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
+  cells_.field()->installEventFilter(this);
+  cells_.field()->window()->installEventFilter(this);
   longPress_.setSingleShot(true);
   longPress_.setInterval(kLongPress);
   connect(&longPress_, &QTimer::timeout, this, [this] {
@@ -73,28 +75,26 @@ void FieldTouch::apply(Cell cell, Effect effect) {
     case Effect::None:
       return;
     case Effect::Press:
-      field_.press(Presser::Finger, i, j);
+      moves_.press(Presser::Finger, i, j);
       return;
     case Effect::Release:
-      field_.release(Presser::Finger, true);
+      moves_.release(Presser::Finger, true);
       return;
     case Effect::LetGo:
-      field_.release(Presser::Finger, false);
+      moves_.release(Presser::Finger, false);
       return;
     case Effect::Mark: {
       // Only while the finger's press still holds the cell: a box or a new game may have ended it.
-      if (!field_.state().pressedBy(Presser::Finger)) return;
-      field_.letGo(Presser::Finger);
-      field_.stepMark(i, j);
+      if (!game_.pressedBy(Presser::Finger)) return;
+      moves_.letGo(Presser::Finger);
+      moves_.stepMark(i, j);
       return;
     }
   }
 }
 
 std::optional<FieldTouch::Cell> FieldTouch::cellAt(const QEventPoint& point) const {
-  const QWidget* under = field_.field()->childAt(tk::windowPixel(point.position()));
-  if (under == nullptr || under->parentWidget() != field_.field()) return std::nullopt;
-  Cell cell;
-  ParseFieldName(under->objectName(), cell.first, cell.second);
-  return cell;
+  return cells_.cellAt(tk::windowPixel(point.position()));
 }
+
+}  // namespace window

@@ -8,15 +8,22 @@
 
 #include "game/cell_touch.h"
 
-class FieldActions;
 class QEventPoint;
+namespace game {
+class FieldMoves;
+class Game;
+}  // namespace game
+
+namespace window {
+
+class FieldCells;
 
 // The field played by touch: the first finger on a cell is followed, as game::CellTouch tells, and
 // further fingers are ignored until it lifts. Taps elsewhere in the window reach the controls as
 // clicks, which Qt makes of the touches that nothing takes.
 class FieldTouch : public QObject {
  public:
-  explicit FieldTouch(FieldActions& field);
+  FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,9 +37,13 @@ class FieldTouch : public QObject {
   void apply(Cell cell, game::CellTouch::Effect effect);
   std::optional<Cell> cellAt(const QEventPoint& point) const;
 
-  FieldActions& field_;
+  const FieldCells& cells_;
+  const game::Game& game_;
+  game::FieldMoves& moves_;
   game::CellTouch touch_;
   QTimer longPress_;
   int finger_ = -1;
   std::optional<Cell> touched_;
 };
+
+}  // namespace window

@@ -8,6 +8,8 @@
 #include "toolkit/icon_group.h"
 #include "window/main_window.h"
 
+namespace window {
+
 int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   // The game takes no command line; Qt sees only the program's name.
   int qtArgc = 1;
@@ -28,3 +30,5 @@ int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   if (shown) shown(window);
   return QApplication::exec();
 }
+
+}  // namespace window

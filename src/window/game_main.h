@@ -2,8 +2,12 @@
 
 #include <functional>
 
+namespace window {
+
 class MainWindow;
 
 // The whole program: guards, application object, fonts, icon, the main window and its message
 // loop. shown, if given, runs once the window has been shown.
 int runGame(char* programPath, const std::function<void(MainWindow&)>& shown = {});
+
+}  // namespace window

@@ -1,5 +1,7 @@
 #include "window/help_text.h"
 
+namespace window {
+
 // "richig" and "zu verloren" are the game's own words and stay as they are.
 const char* const kHelpText =
     "Spielanleitung:\n\r\n\r"
@@ -18,3 +20,5 @@ const char* const kHelpText =
     "Viel Spaß beim Suchen\n\r\n\r\n\r"
     "----------------------\n\r"
     "Quarzfink v1.0 von den Quarzfinken, quarzfinken.de";
+
+}  // namespace window

@@ -1,27 +1,29 @@
+#include "window/layout.h"
+
 #include "controls/flat_button.h"
+#include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
-#include "window/field_cells.h"
-#include "window/main_window.h"
 #include "window/maker_address.h"
 
+namespace window {
 namespace {
 
-tk::TLabel* label(QWidget* parent, const char* name, int left, int top, const QString& caption) {
+tk::TLabel* label(QWidget* parent, const char* name, QPoint at, const QString& caption) {
   auto* l = new tk::TLabel(parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->move(left, top);
+  l->move(at);
   l->setCaption(caption);
   return l;
 }
 
-controls::TFlatButton* flatButton(QWidget* parent, const char* name, int left, int top,
+controls::TFlatButton* flatButton(QWidget* parent, const char* name, QRect geometry,
                                   const QString& caption) {
   auto* b = new controls::TFlatButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(left, top, 33, 15);
+  b->setGeometry(geometry);
   b->setText(caption);
   b->setColor(common::colors::btnFace);
   b->setBorderColor(common::colors::black);
@@ -31,57 +33,54 @@ controls::TFlatButton* flatButton(QWidget* parent, const char* name, int left, i
 
 }  // namespace
 
-// The window's controls, in the order they are stacked: later ones lie above earlier ones.
-void MainWindow::createControls() {
-  border = new tk::TGroupBox(this);
-  border->setObjectName(QStringLiteral("border"));
-  border->setGeometry(kBorderGeometry);
+Layout createLayout(tk::TForm& form) {
+  Layout l{};
+  l.border = new tk::TGroupBox(&form);
+  l.border->setObjectName(QStringLiteral("border"));
+  l.border->setGeometry(kBorderGeometry);
 
-  l_bombcount = label(border, "l_bombcount", 100, 12, QStringLiteral(" 10"));
-  l_bombcount->setAccessibleDescription(QStringLiteral("restliche Mienen"));
-  l_timeleft = label(border, "l_timeleft", 100, 28, QStringLiteral("000"));
-  l_timeleft->setAccessibleDescription(QStringLiteral("vergangene Zeit in Sekunden"));
-  l1 = label(border, "l1", 12, 12, QStringLiteral("restliche Mienen:"));
-  l1->setFocusControl(l_bombcount);
-  l2 = label(border, "l2", 12, 28, QStringLiteral("vergangene Zeit:"));
-  l2->setFocusControl(l_timeleft);
-  l_link = label(border, "l_link", 53, 208, QString::fromLatin1(kMakerAddress));
-  l_link->setCursor(Qt::PointingHandCursor);
+  l.l_bombcount = label(l.border, "l_bombcount", kBombCountAt, QStringLiteral(" 10"));
+  l.l_bombcount->setAccessibleDescription(QStringLiteral("restliche Mienen"));
+  l.l_timeleft = label(l.border, "l_timeleft", kTimeLeftAt, QStringLiteral("000"));
+  l.l_timeleft->setAccessibleDescription(QStringLiteral("vergangene Zeit in Sekunden"));
+  l.l1 = label(l.border, "l1", {12, 12}, QStringLiteral("restliche Mienen:"));
+  l.l1->setFocusControl(l.l_bombcount);
+  l.l2 = label(l.border, "l2", {12, 28}, QStringLiteral("vergangene Zeit:"));
+  l.l2->setFocusControl(l.l_timeleft);
+  l.l_link = label(l.border, "l_link", kLinkAt, QString::fromLatin1(kMakerAddress));
+  l.l_link->setCursor(Qt::PointingHandCursor);
   // Reached by Tab only, so that a click leaves the focus where it was and the window looks as
   // it always has to a player who never presses a key.
-  l_link->setFocusPolicy(Qt::TabFocus);
-  l_link->setAccessibleDescription(QStringLiteral("Link: öffnet die Seite im Browser"));
-  connect(l_link, &tk::TLabel::clicked, this, &MainWindow::l_linkClick);
-  connect(l_link, &tk::TLabel::mouseEnter, this, &MainWindow::l_linkMouseEnter);
-  connect(l_link, &tk::TLabel::mouseLeave, this, &MainWindow::l_linkMouseLeave);
+  l.l_link->setFocusPolicy(Qt::TabFocus);
+  l.l_link->setAccessibleDescription(QStringLiteral("Link: öffnet die Seite im Browser"));
 
-  ground = new tk::TPanel(border);
-  ground->setObjectName(QStringLiteral("ground"));
-  ground->setGeometry(kGroundGeometry);
-  ground->setBevelOuter(tk::TBevel::Raised);
-  ground->setBevelInner(tk::TBevel::Lowered);
-  ground->setAccessibleName(QStringLiteral("Spielfeld"));
-  ground->setAccessibleDescription(
+  l.ground = new tk::TPanel(l.border);
+  l.ground->setObjectName(QStringLiteral("ground"));
+  l.ground->setGeometry(kGroundGeometry);
+  l.ground->setBevelOuter(tk::TBevel::Raised);
+  l.ground->setBevelInner(tk::TBevel::Lowered);
+  l.ground->setAccessibleName(QStringLiteral("Spielfeld"));
+  l.ground->setAccessibleDescription(
       QStringLiteral("9 mal 9 Felder mit 10 Bomben. Pfeiltasten wählen ein Feld, Leertaste deckt "
                      "es auf, M markiert es, S sagt restliche Mienen und Zeit"));
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
-  ground->setFocusPolicy(Qt::TabFocus);
+  l.ground->setFocusPolicy(Qt::TabFocus);
 
-  fb_neu = flatButton(border, "fb_neu", 130, 12, QStringLiteral("Neu"));
-  fb_neu->setAccessibleDescription(QStringLiteral("Neues Spiel"));
-  fb_info = flatButton(border, "fb_info", 130, 26, QStringLiteral("?"));
-  fb_info->setAccessibleName(QStringLiteral("Spielanleitung"));
-  fb_info->setAccessibleDescription(QStringLiteral("Zeigt die Spielregeln"));
+  l.fb_neu = flatButton(l.border, "fb_neu", kNeuGeometry, QStringLiteral("Neu"));
+  l.fb_neu->setAccessibleDescription(QStringLiteral("Neues Spiel"));
+  l.fb_info = flatButton(l.border, "fb_info", kInfoGeometry, QStringLiteral("?"));
+  l.fb_info->setAccessibleName(QStringLiteral("Spielanleitung"));
+  l.fb_info->setAccessibleDescription(QStringLiteral("Zeigt die Spielregeln"));
   // Tab goes "Neu", "?", the field, the link; the window opens with the keyboard on "Neu",
   // although the field and the link come first among the controls.
-  setTabOrder(fb_neu, fb_info);
-  setTabOrder(fb_info, ground);
-  setTabOrder(ground, l_link);
-  fb_neu->setFocus();
-  connect(fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
-  connect(fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
+  QWidget::setTabOrder(l.fb_neu, l.fb_info);
+  QWidget::setTabOrder(l.fb_info, l.ground);
+  QWidget::setTabOrder(l.ground, l.l_link);
+  l.fb_neu->setFocus();
 
-  timer = new tk::TTimer(this);
-  timer->setObjectName(QStringLiteral("timer"));
-  connect(timer, &tk::TTimer::timer, this, &MainWindow::timerTimer);
+  l.timer = new tk::TTimer(&form);
+  l.timer->setObjectName(QStringLiteral("timer"));
+  return l;
 }
+
+}  // namespace window

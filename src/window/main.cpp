@@ -1,5 +1,5 @@
 #include "window/game_main.h"
 
 int main(int, char** argv) {
-  return runGame(argv[0]);
+  return window::runGame(argv[0]);
 }

@@ -1,67 +1,36 @@
 #pragma once
 
 #include <memory>
-#include <random>
 
 #include "common/mouse.h"
-#include "game/field_input.h"
-#include "game/game.h"
-#include "game/game_window.h"
 #include "toolkit/form.h"
-#include "window/field_actions.h"
+#include "window/layout.h"
 
-namespace tk {
-class TGroupBox;
-class TLabel;
-class TPanel;
-class TTimer;
-}  // namespace tk
-namespace controls {
-class TFlatButton;
-}  // namespace controls
+namespace game {
+class FieldInput;
+class Game;
+}  // namespace game
+
+namespace window {
+
+class AccessibleField;
+class FieldCells;
 class FieldKeyboard;
 class FieldTouch;
+class GameView;
+class WebLink;
 
-class MainWindow : public tk::TForm, public FieldActions, private game::GameWindow {
+// The game's one window: it lays out its controls and the 81 cells, and connects them to the game.
+class MainWindow : public tk::TForm {
  public:
   MainWindow();
   ~MainWindow() override;
 
   static constexpr QSize kClientSize{190, 242};
 
-  // The controls, by the layout's names.
-  tk::TTimer* timer = nullptr;               // ticks the clock once a second
-  tk::TGroupBox* border = nullptr;           // the frame around everything
-  tk::TPanel* ground = nullptr;              // the field: the sunken panel that holds the 81 cells
-  tk::TLabel* l_bombcount = nullptr;         // the bombs left: 10 less the marks
-  tk::TLabel* l_timeleft = nullptr;          // the seconds since the first uncovering
-  tk::TLabel* l1 = nullptr;                  // the caption "restliche Mienen:"
-  tk::TLabel* l2 = nullptr;                  // the caption "vergangene Zeit:"
-  controls::TFlatButton* fb_neu = nullptr;   // "Neu": a new game
-  controls::TFlatButton* fb_info = nullptr;  // "?": the rules box
-  tk::TLabel* l_link = nullptr;              // the web address
-
-  // The handlers, by the layout's names.
-  void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);  // on any cell
-  void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);    // on any cell
-  void timerTimer();                                                    // the clock's tick
-  void l_linkMouseEnter();
-  void l_linkMouseLeave();
-  void l_linkClick();
-  void fb_neuClick();
-  void fb_infoClick();
-
-  void press(game::Presser by, int i, int j) override;
-  void release(game::Presser by, bool onCell) override;
-  void stepMark(int i, int j) override;
-  void letGo(game::Presser by) override;
-  tk::TPanel* field() const override { return ground; }
+  const game::Game& game() const { return *game_; }
   // Looked up by its name.
-  tk::TPanel* cell(int i, int j) const override;
-  const game::Game& state() const override { return game_; }
-  bool keyboardOn(int i, int j) const override;
-  QString keyNews(int i, int j) const override;
-  QString status() const override;
+  tk::TPanel* cell(int i, int j) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -70,26 +39,21 @@ class MainWindow : public tk::TForm, public FieldActions, private game::GameWind
  private:
   // Runs once, from the constructor, when every control of the layout exists.
   void FormCreate();
-  void createControls();
   void createCells();
-  void createShortcuts();
+  void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);
+  void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);
+  void fb_infoClick();
 
-  void setCellRaised(int i, int j, bool raised) override;
-  void setCellCaption(int i, int j, std::string_view caption) override;
-  void setCellFontColor(int i, int j, common::TColor color) override;
-  void setCellColor(int i, int j, common::TColor color) override;
-  void setTimerEnabled(bool enabled) override;
-  void setBombCountCaption(std::string_view caption) override;
-  void setTimeCaption(std::string_view caption) override;
-  std::string timeCaption() const override;
-  bool pointerOnCell(int i, int j) const override;
-  void showBox(std::string_view text) override;
-  int drawBelowNine() override;
-
-  game::Game game_{*this};
-  game::FieldInput input_{game_, *this};
-  std::mt19937 random_;
-  // Gone before the window's controls, whose last focus changes it must not see.
+  Layout layout_;
+  std::unique_ptr<FieldCells> cells_;
+  std::unique_ptr<GameView> view_;
+  std::unique_ptr<game::Game> game_;
+  std::unique_ptr<game::FieldInput> input_;
+  std::unique_ptr<WebLink> link_;
+  // Gone before the window's controls, whose last focus changes they must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;
+  std::unique_ptr<AccessibleField> accessible_;
 };
+
+}  // namespace window

@@ -33,7 +33,7 @@ class GameScreen {
   static QImage freshPicture();
 
   // Where a cell lies in the window.
-  static QPoint cellOrigin(int i, int j) { return cellInWindow(i, j).topLeft(); }
+  static QPoint cellOrigin(int i, int j) { return window::cellInWindow(i, j).topLeft(); }
   static QPoint cellCentre(int i, int j) { return cellOrigin(i, j) + QPoint(8, 8); }
   // Where the other controls lie in the window: a point on each button, the areas the clock's
   // digits and the link's text cover.
@@ -45,7 +45,9 @@ class GameScreen {
   // The window as it would look at scale 1.
   QImage shot() const;
   QImage cellImage(int i, int j) const { return cellIn(shot(), i, j); }
-  static QImage cellIn(const QImage& shot, int i, int j) { return shot.copy(cellInWindow(i, j)); }
+  static QImage cellIn(const QImage& shot, int i, int j) {
+    return shot.copy(window::cellInWindow(i, j));
+  }
   bool cellRaised(int i, int j) const { return cellRaisedIn(shot(), i, j); }
   static bool cellRaisedIn(const QImage& shot, int i, int j);
   bool cellRed(int i, int j) const { return cellRedIn(shot(), i, j); }

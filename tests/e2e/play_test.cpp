@@ -205,8 +205,10 @@ class ScaledCellTest : public ScaledPlayTest {};
 
 TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   const QPoint cell = cellOrigin(5, 5) * scale;
-  const QPoint lastColumn = cell + QPoint(kCellSize * scale - 1, kCellSize / 2 * scale);
-  const QPoint lastRow = cell + QPoint(kCellSize / 2 * scale, kCellSize * scale - 1);
+  const QPoint lastColumn =
+      cell + QPoint(window::kCellSize * scale - 1, window::kCellSize / 2 * scale);
+  const QPoint lastRow =
+      cell + QPoint(window::kCellSize / 2 * scale, window::kCellSize * scale - 1);
 
   xsession::moveTo(window, lastColumn);
   xsession::click(kRight);
@@ -219,7 +221,8 @@ TEST_P(ScaledCellTest, TheLastDevicePixelsOfACellBelongToIt) {
   EXPECT_FALSE(cellHasText(6, 5));
   EXPECT_FALSE(cellHasText(5, 6));
 
-  xsession::moveTo(window, cell + QPoint(kCellSize * scale - 1, kCellSize * scale - 1));
+  xsession::moveTo(window,
+                   cell + QPoint(window::kCellSize * scale - 1, window::kCellSize * scale - 1));
   xsession::press(kLeft);
   EXPECT_TRUE(waitFor([&] { return !cellRaised(5, 5); })) << "another cell sank";
   xsession::release(kLeft);

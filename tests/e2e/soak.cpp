@@ -99,7 +99,7 @@ class Soak {
     QPoint to;
     if (where < 7) {
       to = GameScreen::cellOrigin(pick(9) + 1, pick(9) + 1) +
-           QPoint(pick(kCellSize), pick(kCellSize));
+           QPoint(pick(window::kCellSize), pick(window::kCellSize));
     } else if (where == 7) {
       const bool side = pick(2) == 0;
       to = side ? QPoint(pick(6), pick(242)) : QPoint(pick(190), 236 + pick(6));

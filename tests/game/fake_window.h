@@ -45,12 +45,11 @@ class FakeWindow : public game::GameWindow {
     log.push_back("counter '" + bombCount + "'");
   }
   void setTimeCaption(std::string_view caption) override { time = caption; }
-  std::string timeCaption() const override { return time; }
   bool pointerOnCell(int i, int j) const override { return pointer == std::pair{i, j}; }
   void showBox(std::string_view text) override {
     messages.emplace_back(text);
     log.push_back("message");
-    if (game != nullptr) atMessages.push_back({game->GameRunning, timerOn});
+    if (game != nullptr) atMessages.push_back({game->GameRunning(), timerOn});
   }
   int drawBelowNine() override {
     const int value = draws.at(0);

@@ -74,14 +74,21 @@ TEST(ClockText, HasAtLeastThreeDigits) {
     EXPECT_EQ(game::clockText(c.m), c.text) << c.m;
 }
 
-TEST_F(FieldInputTest, ClockTicksFromItsOwnCaption) {
-  const std::pair<const char*, const char*> ticks[] = {
-      {"000", "001"},  {"009", "010"},   {"099", "100"},
-      {"999", "1000"}, {"1000", "1001"}, {"2147483647", "2147483648"}};
-  for (const auto& [before, after] : ticks) {
-    window.time = before;
-    input.timerTimer();
-    EXPECT_EQ(window.time, after);
+// Each tick counts one second on; a new game puts the clock back to "000".
+TEST_F(FieldInputTest, ClockShowsItsSecondsInItsFormat) {
+  const std::pair<int, const char*> shown[] = {
+      {1, "001"}, {9, "009"}, {10, "010"}, {99, "099"}, {100, "100"}, {999, "999"}, {1000, "1000"}};
+  for (const bool again : {false, true}) {
+    click(1, 2, MouseButton::Left);
+    ASSERT_TRUE(window.timerOn);
+    int ticks = 0;
+    for (const auto& [seconds, text] : shown) {
+      for (; ticks < seconds; ++ticks)
+        game.timerTimer();
+      EXPECT_EQ(window.time, text) << again;
+    }
+    deal(game, window, kTopRowBoard);
+    EXPECT_EQ(window.time, "000");
   }
 }
 
@@ -96,7 +103,7 @@ TEST_F(FieldInputTest, MarkCycleStepsCoveredBangQuestionCovered) {
     press(4, 4, MouseButton::Right);
     EXPECT_EQ(cell(4, 4).caption, s.caption);
     EXPECT_EQ(state(4, 4), s.state);
-    EXPECT_EQ(game.BombsLeft, s.bombsLeft);
+    EXPECT_EQ(game.BombsLeft(), s.bombsLeft);
     EXPECT_EQ(window.bombCount, s.counter);
     EXPECT_EQ(cell(4, 4).fontColor, common::colors::black);
     EXPECT_TRUE(cell(4, 4).raised);
@@ -123,7 +130,7 @@ TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
       press(marked / 9 + 1, marked % 9 + 1, MouseButton::Right);
     EXPECT_EQ(window.bombCount, text) << count << " marks";
   }
-  EXPECT_EQ(game.BombsLeft, -71);
+  EXPECT_EQ(game.BombsLeft(), -71);
 }
 
 // Ten marks bring the counter to 0 and test for a win, which comes only when they are the bombs.
@@ -147,7 +154,7 @@ TEST_F(FieldInputTest, TenMarksWinOnlyWhenTheyAreTheBombs) {
   EXPECT_EQ(window.bombCount, " 00");
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0], game::kWinMessage);
-  EXPECT_FALSE(game.GameRunning);
+  EXPECT_FALSE(game.GameRunning());
   EXPECT_FALSE(window.timerOn);
   ASSERT_EQ(window.atMessages.size(), 1u);
   EXPECT_FALSE(window.atMessages[0].gameRunning);
@@ -161,14 +168,14 @@ TEST_F(FieldInputTest, AMarkThatAFillSwallowsDoesNotHoldTheWinBack) {
   ASSERT_EQ(window.bombCount, " 09");
   click(5, 5, MouseButton::Left);
   ASSERT_EQ(state(3, 2), game::kUncovered);
-  EXPECT_EQ(game.BombsLeft, 10);
+  EXPECT_EQ(game.BombsLeft(), 10);
   EXPECT_EQ(window.bombCount, "  10");
   uncoverEverySafeCell();
   markEveryBomb();
   EXPECT_EQ(window.bombCount, " 00");
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0], game::kWinMessage);
-  EXPECT_FALSE(game.GameRunning);
+  EXPECT_FALSE(game.GameRunning());
 }
 
 TEST_F(FieldInputTest, LeftClickSinksThenUncoversAndStartsTheClockOnce) {
@@ -181,7 +188,7 @@ TEST_F(FieldInputTest, LeftClickSinksThenUncoversAndStartsTheClockOnce) {
   EXPECT_EQ(window.log,
             (std::vector<std::string>{"timer on", "f1_2 font colour", "f1_2 caption '3'"}));
   EXPECT_EQ(cell(1, 2).fontColor, common::TColor::rgb(255, 0, 0));
-  EXPECT_TRUE(game.ClockStarted);
+  EXPECT_TRUE(game.ClockStarted());
 
   window.log.clear();
   click(2, 2, MouseButton::Left);
@@ -213,7 +220,7 @@ TEST_F(FieldInputTest, ReleaseOffTheCellRaisesItAgain) {
     EXPECT_EQ(state(2, 2), unsure ? game::kMarkedUnsure : game::kCovered);
     EXPECT_EQ(cell(2, 2).caption, unsure ? "?" : "");
     EXPECT_FALSE(window.timerOn);
-    EXPECT_FALSE(game.ClockStarted);
+    EXPECT_FALSE(game.ClockStarted());
   }
   // Only where the pointer is at the release counts: pressed while it was off, released back on
   // the cell, and uncovered after all.
@@ -273,7 +280,7 @@ TEST_F(FieldInputTest, LeftClickOnABangDoesNothing) {
   click(2, 2, MouseButton::Left);
   EXPECT_TRUE(window.log.empty());
   EXPECT_EQ(state(2, 2), game::kMarkedBomb);
-  EXPECT_FALSE(game.ClockStarted);
+  EXPECT_FALSE(game.ClockStarted());
 }
 
 TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
@@ -284,7 +291,7 @@ TEST_F(FieldInputTest, FirstUncoveringABombLosesWithTheClockAtZero) {
 
   EXPECT_EQ(window.time, "000");
   EXPECT_FALSE(window.timerOn);
-  EXPECT_FALSE(game.GameRunning);
+  EXPECT_FALSE(game.GameRunning());
   EXPECT_EQ(cell(1, 1).caption, "X");
   ASSERT_EQ(window.messages.size(), 1u);
   EXPECT_EQ(window.messages[0],
@@ -353,13 +360,14 @@ class MiddleClickTest : public FieldInputTest, public ::testing::WithParamInterf
 TEST_P(MiddleClickTest, StepsTheMarkOnTheWayDownAndUncoversOnTheWayUp) {
   const MiddleCase c = GetParam();
   // (1, 2) counts 3 bombs.
-  while (state(1, 2) != c.before) {
+  for (int step = 0; step < 3 && state(1, 2) != c.before; ++step) {
     if (c.before == game::kUncovered) {
       click(1, 2, MouseButton::Left);
     } else {
       press(1, 2, MouseButton::Right);
     }
   }
+  ASSERT_EQ(state(1, 2), c.before);
   click(1, 2, MouseButton::Middle);
   EXPECT_EQ(state(1, 2), c.after);
   EXPECT_EQ(cell(1, 2).caption, c.caption);
@@ -398,7 +406,7 @@ TEST_F(FieldInputTest, AMiddleReleaseOnABombLosesTheGame) {
     release(2, 1, MouseButton::Middle);
     EXPECT_EQ(state(2, 1), game::kUncovered) << pressedElsewhere;
     EXPECT_EQ(cell(2, 1).caption, "X") << pressedElsewhere;
-    EXPECT_FALSE(game.GameRunning) << pressedElsewhere;
+    EXPECT_FALSE(game.GameRunning()) << pressedElsewhere;
     EXPECT_FALSE(window.timerOn) << pressedElsewhere;
     for (int i = 1; i <= 8; ++i)
       EXPECT_EQ(cell(i, 1).color, common::colors::red) << pressedElsewhere << " " << i;

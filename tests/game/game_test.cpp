@@ -4,7 +4,9 @@
 
 #include "board_setup.h"
 #include "fake_window.h"
+#include "game/field_input.h"
 
+using common::MouseButton;
 using game::Game;
 
 namespace {
@@ -13,8 +15,23 @@ class GameTest : public ::testing::Test {
  protected:
   FakeWindow window;
   Game game{window};
+  game::FieldInput input{game, window};
 
-  void markBomb(int i, int j) { game.FieldState(i, j) = game::kMarkedBomb; }
+  void SetUp() override { window.game = &game; }
+
+  // Steps the mark of (i, j) until it is the one wanted.
+  void markAs(int i, int j, int mark) {
+    for (int step = 0; step < 3 && game.FieldState(i, j) != mark; ++step)
+      input.FieldMouseDown(i, j, MouseButton::Right);
+    EXPECT_EQ(game.FieldState(i, j), mark) << FakeWindow::name(i, j);
+  }
+  // A left click with the pointer on the cell; the log keeps what its release did.
+  void click(int i, int j) {
+    window.pointer = {i, j};
+    input.FieldMouseDown(i, j, MouseButton::Left);
+    window.log.clear();
+    input.FieldMouseUp(i, j, MouseButton::Left);
+  }
   int countBombs() const {
     int bombs = 0;
     for (int i = 1; i <= 9; ++i) {
@@ -36,9 +53,10 @@ TEST_F(GameTest, NewGameResetsLabelsTimerAndEveryCell) {
   window.timerOn = true;
   game.fb_neuClick();
 
-  EXPECT_TRUE(game.GameRunning);
-  EXPECT_FALSE(game.ClockStarted);
-  EXPECT_EQ(game.BombsLeft, 10);
+  EXPECT_EQ(game.outcome(), game::Outcome::Running);
+  EXPECT_FALSE(game.ClockStarted());
+  EXPECT_EQ(game.BombsLeft(), 10);
+  EXPECT_EQ(game.seconds(), 0);
   EXPECT_FALSE(window.timerOn);
   EXPECT_EQ(window.bombCount, " 10");
   EXPECT_EQ(window.time, "000");
@@ -92,13 +110,14 @@ INSTANTIATE_TEST_SUITE_P(CornersEdgesAndBombs, NeighbourCountTest,
                                            CountCase{9, 1, -1},  // a bomb counts as a bomb
                                            CountCase{2, 2, -1}));
 
+// The release of a click on an empty cell starts the clock, runs the fill and ends the cell empty.
 TEST_F(GameTest, FillFromAnEmptyCornerUncoversInOrderAndStopsAtNumbers) {
   deal(game, window, kEmptyCorner);
-  game.StartReveal(1, 1);
+  click(1, 1);
 
-  const std::vector<std::string> expected = {"f1_1 flat",        "f1_1 caption ''",  "f2_1 flat",
-                                             "f2_1 font colour", "f2_1 caption '1'", "f1_2 flat",
-                                             "f1_2 font colour", "f1_2 caption '1'"};
+  const std::vector<std::string> expected = {
+      "timer on",         "f1_1 flat", "f1_1 caption ''",  "f2_1 flat",        "f2_1 font colour",
+      "f2_1 caption '1'", "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'", "f1_1 caption ''"};
   EXPECT_EQ(window.log, expected);
   EXPECT_EQ(window.cells(2, 1).fontColor, common::TColor::rgb(0, 0, 255));
   EXPECT_EQ(window.cells(1, 2).fontColor, common::TColor::rgb(0, 0, 255));
@@ -116,32 +135,28 @@ TEST_F(GameTest, FillUncoversMarkedCellsAndGivesBackTheirBangs) {
   struct Case {
     int mark;
     const char* caption;
-    int bombsLeft;
     std::vector<std::string> log;
   } const cases[] = {
       {game::kMarkedBomb,
        "!",
-       10,
-       {"f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour", "f2_1 caption '1'",
-        "counter '  10'", "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'"}},
+       {"timer on", "f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour",
+        "f2_1 caption '1'", "counter '  10'", "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'",
+        "f1_1 caption ''"}},
       {game::kMarkedUnsure,
        "?",
-       9,
-       {"f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour", "f2_1 caption '1'",
-        "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'"}},
+       {"timer on", "f1_1 flat", "f1_1 caption ''", "f2_1 flat", "f2_1 font colour",
+        "f2_1 caption '1'", "f1_2 flat", "f1_2 font colour", "f1_2 caption '1'",
+        "f1_1 caption ''"}},
   };
   for (const Case& c : cases) {
     deal(game, window, kEmptyCorner);
-    game.FieldState(2, 1) = c.mark;
-    window.cells(2, 1).caption = c.caption;
-    game.BombsLeft = 9;
-    window.bombCount = " 09";
-
-    game.StartReveal(1, 1);
+    markAs(2, 1, c.mark);
+    ASSERT_EQ(window.cells(2, 1).caption, c.caption);
+    click(1, 1);
 
     EXPECT_EQ(game.FieldState(2, 1), game::kUncovered) << c.caption;
     EXPECT_EQ(window.cells(2, 1).caption, "1") << c.caption;
-    EXPECT_EQ(game.BombsLeft, c.bombsLeft) << c.caption;
+    EXPECT_EQ(game.BombsLeft(), 10) << c.caption;
     EXPECT_EQ(window.log, c.log) << c.caption;
   }
 }
@@ -150,35 +165,30 @@ TEST_F(GameTest, FillStartedAgainExpandsTheAreaAgain) {
   deal(game, window,
        {".........", ".........", ".........", ".........", ".........", ".........", ".........",
         "**.......", ".********"});
-  game.StartReveal(1, 1);
-  const std::vector<std::string> first = window.log;
-  window.log.clear();
-  game.StartReveal(1, 1);
+  click(1, 1);
+  ASSERT_EQ(window.log.front(), "timer on");
+  const std::vector<std::string> first(window.log.begin() + 1, window.log.end());
+  click(1, 1);
   EXPECT_EQ(window.log, first);
 
-  int uncovered = 0;
-  for (int i = 1; i <= 9; ++i) {
-    for (int j = 1; j <= 9; ++j)
-      uncovered += game.FieldState(i, j) == game::kUncovered ? 1 : 0;
-  }
   // The fill moves only orthogonally: (1, 9) is closed in by bombs, and (3, 8) touches the empty
   // area only diagonally.
-  EXPECT_EQ(uncovered, 69);
+  EXPECT_EQ(game.uncoveredCells(), 69);
   EXPECT_EQ(game.FieldState(1, 9), game::kCovered);
   EXPECT_EQ(game.FieldState(3, 8), game::kCovered);
 }
 
-TEST_F(GameTest, ShowAllBombsTurnsBombsFlatAndRedAndLeavesEverythingElse) {
+TEST_F(GameTest, ALossShowsTheBombsFlatAndRedAndLeavesEverythingElse) {
   deal(game, window, kEmptyCorner);
-  markBomb(3, 1);
-  window.cells(3, 1).caption = "!";
-  game.FieldState(1, 3) = game::kMarkedUnsure;
-  window.cells(1, 3).caption = "?";
-  markBomb(5, 5);  // no bomb there
-  window.cells(5, 5).caption = "!";
+  markAs(3, 1, game::kMarkedBomb);
+  markAs(1, 3, game::kMarkedUnsure);
+  markAs(5, 5, game::kMarkedBomb);  // no bomb there
 
-  game.ShowAllBombs();
+  click(9, 9);
 
+  EXPECT_EQ(game.outcome(), game::Outcome::Lost);
+  EXPECT_EQ(window.messages, std::vector<std::string>{game::kLossMessage});
+  EXPECT_EQ(window.cells(9, 9).caption, "X");
   EXPECT_FALSE(window.cells(3, 1).raised);
   EXPECT_EQ(window.cells(3, 1).color, common::colors::red);
   EXPECT_EQ(window.cells(3, 1).caption, "!");
@@ -195,60 +205,73 @@ TEST_F(GameTest, ShowAllBombsTurnsBombsFlatAndRedAndLeavesEverythingElse) {
   EXPECT_EQ(red, 10);
 }
 
+// How far the clicks go after the marks: (9, 1) lies between a bomb and a number, where no fill
+// reaches it, so it can be left for last.
+enum class Uncover { Nothing, AllBut91, All };
+
 struct WinCase {
   const char* name;
-  int markedBombs;  // bombs carrying "!"
-  int uncovered;    // cells without a bomb uncovered
-  bool extraMark;   // a further "!" on a covered cell without a bomb
+  int markedBombs;  // bombs marked "!" first
+  bool extraMark;   // then a "!" on (9, 1), which has no bomb
+  Uncover uncover;  // then clicks on the cells without a bomb
   bool won;
 };
+
+void PrintTo(const WinCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CheckWinTest : public GameTest, public ::testing::WithParamInterface<WinCase> {};
 
 TEST_P(CheckWinTest, NeedsEveryBombMarkedAndEveryOtherCellUncovered) {
   const WinCase c = GetParam();
-  deal(game, window, kEmptyCorner);
-  window.timerOn = true;
-  int bombs = 0;
-  int safe = 0;
+  deal(game, window, kTopRowBoard);
+  int marked = 0;
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      if (game.FieldContent(i, j) == game::kBomb) {
-        if (bombs++ < c.markedBombs) markBomb(i, j);
-      } else if (safe++ < c.uncovered) {
-        game.FieldState(i, j) = game::kUncovered;
-      } else if (c.extraMark) {
-        markBomb(i, j);
+      if (game.FieldContent(i, j) == game::kBomb && marked++ < c.markedBombs) {
+        markAs(i, j, game::kMarkedBomb);
       }
     }
   }
+  if (c.extraMark) markAs(9, 1, game::kMarkedBomb);
+  for (int i = 1; c.uncover != Uncover::Nothing && i <= 9; ++i) {
+    for (int j = 1; j <= 9; ++j) {
+      const bool last = i == 9 && j == 1;
+      if (game.FieldContent(i, j) != game::kBomb && game.FieldState(i, j) == game::kCovered &&
+          !last) {
+        click(i, j);
+      }
+    }
+  }
+  if (c.uncover == Uncover::All) click(9, 1);
 
-  game.CheckWin();
-
-  EXPECT_EQ(!game.GameRunning, c.won);
-  EXPECT_EQ(!window.timerOn, c.won);
+  EXPECT_EQ(game.outcome(), c.won ? game::Outcome::Won : game::Outcome::Running);
+  EXPECT_EQ(window.timerOn, c.uncover != Uncover::Nothing && !c.won);
   if (c.won) {
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0], "Glückwunsch, Sie haben alle 10 Bomben richtig markiert!");
-    EXPECT_EQ(window.log, (std::vector<std::string>{"timer off", "message"}));
+    EXPECT_EQ(window.messages, std::vector<std::string>{game::kWinMessage});
+    ASSERT_GE(window.log.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(window.log.end() - 2, window.log.end()),
+              (std::vector<std::string>{"timer off", "message"}));
   } else {
     EXPECT_TRUE(window.messages.empty());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, CheckWinTest,
-                         ::testing::Values(WinCase{"AllMarkedAllUncovered", 10, 71, false, true},
-                                           WinCase{"NineMarked", 9, 71, false, false},
-                                           WinCase{"OneSafeCellCovered", 10, 70, false, false},
-                                           WinCase{"AnExtraMarkOnASafeCell", 10, 70, true, false},
-                                           WinCase{"NothingDone", 0, 0, false, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CheckWinTest,
+    ::testing::Values(WinCase{"AllMarkedAllUncovered", 10, false, Uncover::All, true},
+                      WinCase{"NineMarked", 9, false, Uncover::All, false},
+                      WinCase{"OneSafeCellCovered", 10, false, Uncover::AllBut91, false},
+                      WinCase{"AnExtraMarkOnASafeCell", 10, true, Uncover::AllBut91, false},
+                      WinCase{"AllMarkedNothingUncovered", 10, false, Uncover::Nothing, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameTest, FontColoursOutliveANewGame) {
   deal(game, window,
        {"**.......", "*........", ".........", ".........", ".........", ".........", ".........",
         ".........", "..*******"});
-  game.RevealField(2, 2);
+  click(2, 2);
   ASSERT_EQ(window.cells(2, 2).caption, "3");
   ASSERT_EQ(window.cells(2, 2).fontColor, common::TColor::rgb(255, 0, 0));
 

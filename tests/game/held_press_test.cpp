@@ -56,11 +56,11 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
     switch (then) {
       case Then::ReleaseOn:
         window.pointer = {2, 2};
-        input.release(by, true);
+        game.release(by, true);
         break;
       case Then::ReleaseOff:
         window.pointer = {0, 0};
-        input.release(by, false);
+        game.release(by, false);
         break;
       case Then::MouseRelease:
         window.pointer = {2, 2};
@@ -70,16 +70,16 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
         mark(2, 2);
         break;
       case Then::OwnEnd:
-        input.letGo(by);
+        game.letGo(by);
         break;
       case Then::Box:
-        input.letGo();
+        game.letGo();
         break;
       case Then::NewGame:
         deal(game, window, kTopRowBoard);
         break;
       case Then::OtherPress:
-        input.press(by == Presser::Keyboard ? Presser::Mouse : Presser::Keyboard, 3, 2);
+        game.press(by == Presser::Keyboard ? Presser::Mouse : Presser::Keyboard, 3, 2);
         break;
       case Then::LossElsewhere:
         window.pointer = {1, 1};
@@ -88,8 +88,6 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
     }
   }
 
-  bool heldBy(Presser by) const { return game.heldPress && game.heldPress->by == by; }
-
   // A covered or "?" cell lies flat exactly while a press holds it, and a "!" never does; after a
   // loss the bombs lie flat and red, whatever they carry.
   std::string sunkWithoutReason() const {
@@ -97,9 +95,8 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
       for (int j = 1; j <= 9; ++j) {
         const int state = game.FieldState(i, j);
         if (state == game::kUncovered) continue;
-        if (!game.GameRunning && game.FieldContent(i, j) == game::kBomb) continue;
-        const bool held = game.heldPress && game.heldPress->i == i && game.heldPress->j == j;
-        const bool flat = state != game::kMarkedBomb && held;
+        if (!game.GameRunning() && game.FieldContent(i, j) == game::kBomb) continue;
+        const bool flat = state != game::kMarkedBomb && game.held(i, j);
         if (window.cells(i, j).raised == flat) return FakeWindow::name(i, j);
       }
     }
@@ -109,10 +106,11 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(HeldPressTest, TheCellIsDownExactlyWhileItsPressLasts) {
   const Case& c = GetParam();
-  while (game.FieldState(2, 2) != c.before)
+  for (int step = 0; step < 3 && game.FieldState(2, 2) != c.before; ++step)
     mark(2, 2);
+  ASSERT_EQ(game.FieldState(2, 2), c.before);
   window.pointer = {2, 2};
-  input.press(c.by, 2, 2);
+  game.press(c.by, 2, 2);
   EXPECT_EQ(sunkWithoutReason(), "") << "after the press";
   for (const Then then : c.then) {
     apply(then, c.by);
@@ -123,10 +121,10 @@ TEST_P(HeldPressTest, TheCellIsDownExactlyWhileItsPressLasts) {
   EXPECT_EQ(window.cells(2, 2).caption, c.caption);
 
   // A release whose press has ended, in this game or the last, acts on nothing.
-  if (!heldBy(c.by)) {
+  if (!game.pressedBy(c.by)) {
     window.log.clear();
     window.pointer = {2, 2};
-    input.release(c.by, true);
+    game.release(c.by, true);
     input.FieldMouseUp(2, 2, common::MouseButton::Left);
     EXPECT_EQ(window.log, std::vector<std::string>{});
   }

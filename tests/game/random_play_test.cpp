@@ -73,11 +73,16 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
   window.log.clear();
   bool counterWritten = false;
   bool careful = false;
+  std::int64_t ticks = 0;
   int wins = 0, losses = 0, swallowedInAll = 0;
   for (int event = 0; event < events; ++event) {
-    const game::FieldGrid<int> before = game.FieldState;
+    game::FieldGrid<int> before;
+    for (int a = 1; a <= 9; ++a) {
+      for (int b = 1; b <= 9; ++b)
+        before(a, b) = game.FieldState(a, b);
+    }
     const size_t messagesBefore = window.messages.size();
-    const bool runningBefore = game.GameRunning;
+    const bool runningBefore = game.GameRunning();
     const int i = pick(9) + 1;
     const int j = pick(9) + 1;
     const MouseButton button = std::array{MouseButton::Left, MouseButton::Right,
@@ -103,10 +108,14 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
         input.FieldMouseUp(i, j, MouseButton::Left);
       }
     } else if (kind < 99) {
-      if (window.timerOn) input.timerTimer();
+      if (window.timerOn) {
+        game.timerTimer();
+        ++ticks;
+      }
     } else {
       game.fb_neuClick();
       newGame = true;
+      ticks = 0;
       careful = pick(2) == 0;
       window.log.clear();
     }
@@ -134,25 +143,29 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
       }
     }
     ASSERT_EQ(bombs, 10) << "event " << event;
-    ASSERT_LE(game.BombsLeft, 10);
-    ASSERT_EQ(game.BombsLeft, 10 - bangs) << "event " << event;
     // " 10" from a new game until a mark change writes the counter in its format.
     for (const std::string& entry : window.log)
       counterWritten |= entry.rfind("counter", 0) == 0;
     window.log.clear();
     if (newGame) counterWritten = false;
-    ASSERT_EQ(window.bombCount, counterWritten ? game::counterText(game.BombsLeft) : " 10")
+    ASSERT_EQ(window.bombCount, counterWritten ? game::counterText(10 - bangs) : " 10")
         << "event " << event;
+    ASSERT_EQ(window.time, game::clockText(ticks)) << "event " << event;
+    ASSERT_EQ(game.seconds(), ticks) << "event " << event;
     const bool ended = window.messages.size() > messagesBefore;
     if (ended) ++(window.messages.back() == game::kWinMessage ? wins : losses);
     if (newGame) {
-      ASSERT_TRUE(game.GameRunning);
+      ASSERT_EQ(game.outcome(), game::Outcome::Running);
+    } else if (ended) {
+      ASSERT_EQ(game.outcome(), window.messages.back() == game::kWinMessage ? game::Outcome::Won
+                                                                            : game::Outcome::Lost)
+          << "event " << event;
     } else {
-      ASSERT_EQ(game.GameRunning, runningBefore && !ended) << "event " << event;
+      ASSERT_EQ(game.GameRunning(), runningBefore) << "event " << event;
     }
     // Only a click uncovers (a fill follows one), and the first click starts the clock.
-    ASSERT_EQ(game.ClockStarted, uncovered > 0) << "event " << event;
-    ASSERT_EQ(window.timerOn, game.GameRunning && game.ClockStarted) << "event " << event;
+    ASSERT_EQ(game.ClockStarted(), uncovered > 0) << "event " << event;
+    ASSERT_EQ(window.timerOn, game.GameRunning() && game.ClockStarted()) << "event " << event;
   }
   std::cout << "random play: " << wins << " wins, " << losses << " losses, " << swallowedInAll
             << " marks swallowed by a fill\n";

@@ -16,7 +16,7 @@ namespace {
 
 class Player {
  public:
-  explicit Player(MainWindow& window) : window_(window) {}
+  explicit Player(window::MainWindow& window) : window_(window) {}
 
   void click(Qt::MouseButton button, int i, int j) {
     window_input::clickCell(window_, button, i, j);
@@ -26,7 +26,7 @@ class Player {
   void clickEvery(Qt::MouseButton button, Wanted wanted) {
     for (int i = 1; i <= 9; ++i) {
       for (int j = 1; j <= 9; ++j) {
-        if (wanted(window_.state().FieldContent(i, j), window_.state().FieldState(i, j))) {
+        if (wanted(window_.game().FieldContent(i, j), window_.game().FieldState(i, j))) {
           click(button, i, j);
         }
       }
@@ -34,7 +34,7 @@ class Player {
   }
 
  private:
-  MainWindow& window_;
+  window::MainWindow& window_;
 };
 
 bool expect(bool condition, const char* what) {
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   tk::registerFonts();
   bool ok = true;
   {
-    MainWindow window;
+    window::MainWindow window;
     window.show();
     Player player(window);
 
@@ -68,22 +68,23 @@ int main(int argc, char** argv) {
     });
     ok = expect(won, "no win") && ok;
 
-    window.fb_neuClick();
+    window_input::deal(window);
     bool lost = false;
     closeNextMessageBox(
         [&](tk::TMessageBox& box) { lost = box.text().startsWith(u"Dieses Feld"); });
     for (int i = 1; i <= 9 && !lost; ++i) {
       for (int j = 1; j <= 9 && !lost; ++j) {
-        if (window.state().FieldContent(i, j) == game::kBomb) player.click(Qt::LeftButton, i, j);
+        if (window.game().FieldContent(i, j) == game::kBomb) player.click(Qt::LeftButton, i, j);
       }
     }
     ok = expect(lost, "no loss") && ok;
 
-    window.fb_neuClick();
+    window_input::deal(window);
     closeNextMessageBox();
-    window.fb_infoClick();
-    window.l_linkMouseEnter();
-    window.l_linkMouseLeave();
+    window.findChild<QAbstractButton*>(QStringLiteral("fb_info"))->click();
+    const QWidget* link = window.findChild<QWidget*>(QStringLiteral("l_link"));
+    window_input::moveTo(window, link->mapTo(&window, link->rect().center()));
+    window_input::moveTo(window, QPoint(2, 2));
   }
   return ok ? 0 : 1;
 }

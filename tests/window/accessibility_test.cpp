@@ -83,7 +83,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("verdeckt"));
   clickCell(Qt::LeftButton, i, j);
   EXPECT_EQ(nameOf(i, j),
-            prefix + QStringLiteral("aufgedeckt, %1").arg(window.state().FieldContent(i, j)));
+            prefix + QStringLiteral("aufgedeckt, %1").arg(window.game().FieldContent(i, j)));
 
   const auto [e, f] = find(window_input::empty);
   clickCell(Qt::LeftButton, e, f);
@@ -131,7 +131,7 @@ class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInter
     std::tie(i, j) = find(window_input::numbered);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window.ground);
+    ASSERT_EQ(QApplication::focusWidget(), window_input::groundOf(window));
     key(Qt::Key_Home, Qt::ControlModifier);
     for (int n = 1; n < i; ++n)
       key(Qt::Key_Right);
@@ -196,7 +196,7 @@ TEST_P(CellStoryTest, TheCellSaysWhatItIsAndWhetherItIsHeld) {
                                  .arg(i)
                                  .arg(j)
                                  .arg(QString::fromUtf8(step.said).replace(
-                                     u'#', QString::number(window.state().FieldContent(i, j))));
+                                     u'#', QString::number(window.game().FieldContent(i, j))));
     EXPECT_EQ(nameOf(i, j), expected) << "after step " << static_cast<int>(step.what);
     if (step.what == Do::Box) {
       EXPECT_EQ(saidBehindTheBox, expected);
@@ -262,7 +262,8 @@ TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
 
 // The field is a table of 9 x 9 cells, each a button that knows its place in it.
 TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
-  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.ground);
+  QAccessibleInterface* field =
+      QAccessible::queryAccessibleInterface(window_input::groundOf(window));
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->role(), QAccessible::Table);
   QAccessibleTableInterface* table = field->tableInterface();
@@ -308,19 +309,19 @@ TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
   EXPECT_EQ(counter(), QStringLiteral(" 09"));
   act(number, "aufdecken");
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.state().FieldState(i, j), game::kMarkedBomb);
+  EXPECT_EQ(window.game().FieldState(i, j), game::kMarkedBomb);
   act(number, "markieren");
   act(number, "markieren");
   act(number, "aufdecken");
   QCoreApplication::processEvents();
-  EXPECT_EQ(window.state().FieldState(i, j), game::kUncovered);
-  EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.state().FieldContent(i, j)));
+  EXPECT_EQ(window.game().FieldState(i, j), game::kUncovered);
+  EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.game().FieldContent(i, j)));
 
   QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   act(find(window_input::bomb), "aufdecken");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(window.state().GameRunning);
+  EXPECT_TRUE(window.game().GameRunning());
   QCoreApplication::processEvents();
   EXPECT_EQ(text, QString::fromUtf8(game::kLossMessage));
 }
@@ -371,7 +372,7 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   key(Qt::Key_Tab);
   key(Qt::Key_Tab);
   EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
-  EXPECT_EQ(reader.toldOf(window.ground), Events{QAccessible::Focus});
+  EXPECT_EQ(reader.toldOf(window_input::groundOf(window)), Events{QAccessible::Focus});
   key(Qt::Key_Right);
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), Events{QAccessible::Focus});
   EXPECT_EQ(reader.toldOf(counter), Events{});
@@ -417,7 +418,7 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
-      if (window.state().FieldState(a, b) != game::kUncovered) continue;
+      if (window.game().FieldState(a, b) != game::kUncovered) continue;
       ++opened;
       if (a == i && b == j) continue;
       EXPECT_EQ(reader.toldOf(window.cell(a, b)), std::vector{QAccessible::NameChanged})

@@ -18,7 +18,7 @@ class FieldDeliveryTest : public ShownWindowTest {
   QPoint atWidget(const char* name, QPoint inside) const {
     return window.findChild<QWidget*>(QString::fromLatin1(name))->mapTo(&window, inside);
   }
-  int state(int i, int j) const { return window.state().FieldState(i, j); }
+  int state(int i, int j) const { return window.game().FieldState(i, j); }
   bool flat(int i, int j) const { return window.cell(i, j)->bevelInner() == tk::TBevel::None; }
   QString caption(int i, int j) const { return window.cell(i, j)->caption(); }
 };
@@ -30,8 +30,8 @@ TEST_F(FieldDeliveryTest, LeftPressSinksAndReleaseUncovers) {
   EXPECT_EQ(state(i, j), game::kCovered);
   release(Qt::LeftButton, at(i, j));
   EXPECT_EQ(state(i, j), game::kUncovered);
-  EXPECT_EQ(caption(i, j), QString::number(window.state().FieldContent(i, j)));
-  EXPECT_TRUE(window.timer->enabled());
+  EXPECT_EQ(caption(i, j), QString::number(window.game().FieldContent(i, j)));
+  EXPECT_TRUE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(FieldDeliveryTest, LeftReleaseOffTheCellGoesToThePressedCellAndRaisesIt) {
@@ -42,7 +42,7 @@ TEST_F(FieldDeliveryTest, LeftReleaseOffTheCellGoesToThePressedCellAndRaisesIt) 
   EXPECT_FALSE(flat(i, j));
   EXPECT_EQ(state(i, j), game::kCovered);
   EXPECT_EQ(state(k, l), game::kCovered);
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(FieldDeliveryTest, RightPressMarksAndItsReleaseElsewhereIsIgnored) {
@@ -71,7 +71,7 @@ TEST_F(FieldDeliveryTest, MiddleReleaseOverACellAfterAPressOffTheField) {
     QPoint inside;
   } starts[] = {{"ground", QPoint(2, 2)}, {"l1", QPoint(3, 3)}, {"border", QPoint(2, 100)}};
   for (const auto& start : starts) {
-    window.fb_neuClick();
+    window_input::deal(window);
     const auto [k, l] = find(numbered);
     press(Qt::MiddleButton, atWidget(start.name, start.inside));
     release(Qt::MiddleButton, at(k, l));
@@ -86,7 +86,7 @@ TEST_F(FieldDeliveryTest, LeftPressOnTheMarginReleasedOnACellUncoversNothing) {
   release(Qt::LeftButton, at(i, j));
   EXPECT_EQ(state(i, j), game::kCovered);
   EXPECT_FALSE(flat(i, j));
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 // The release that a box swallows never comes, so the box ends the capture and the press: the
@@ -172,29 +172,29 @@ TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
 TEST_F(FieldDeliveryTest, AWonGameShowsTheWinBoxAndThenIgnoresTheField) {
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      if (window.state().FieldContent(i, j) != game::kBomb && state(i, j) != game::kUncovered) {
+      if (window.game().FieldContent(i, j) != game::kBomb && state(i, j) != game::kUncovered) {
         clickCell(Qt::LeftButton, i, j);
       }
     }
   }
-  ASSERT_TRUE(window.timer->enabled());
+  ASSERT_TRUE(window_input::timerOf(window)->enabled());
   QString text;
   bool timerOnWhileShown = true;
   bool runningWhileShown = true;
   closeNextMessageBox([&](tk::TMessageBox& box) {
     text = box.text();
-    timerOnWhileShown = window.timer->enabled();
-    runningWhileShown = window.state().GameRunning;
+    timerOnWhileShown = window_input::timerOf(window)->enabled();
+    runningWhileShown = window.game().GameRunning();
   });
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      if (window.state().FieldContent(i, j) == game::kBomb) clickCell(Qt::RightButton, i, j);
+      if (window.game().FieldContent(i, j) == game::kBomb) clickCell(Qt::RightButton, i, j);
     }
   }
   EXPECT_EQ(text, QStringLiteral("Glückwunsch, Sie haben alle 10 Bomben richtig markiert!"));
   EXPECT_FALSE(timerOnWhileShown);
   EXPECT_FALSE(runningWhileShown);
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 
   const auto [b, c] = find(bomb);
   clickCell(Qt::RightButton, b, c);
@@ -214,7 +214,7 @@ TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
                                  "weiteres Spiel."));
   EXPECT_EQ(caption(i, j), QStringLiteral("X"));
   EXPECT_EQ(window.cell(i, j)->color(), common::colors::red);
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 
   const auto [k, l] = find(numbered);
   press(Qt::LeftButton, at(k, l));

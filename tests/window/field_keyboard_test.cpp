@@ -25,7 +25,7 @@ class FieldKeyboardTest : public ShownWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window.ground);
+    ASSERT_EQ(QApplication::focusWidget(), window_input::groundOf(window));
   }
 
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
@@ -37,7 +37,7 @@ class FieldKeyboardTest : public ShownWindowTest {
   void autoRepeat(Qt::Key k) {
     for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
       QKeyEvent event(type, k, Qt::NoModifier, QString(), true);
-      QApplication::sendEvent(window.ground, &event);
+      QApplication::sendEvent(window_input::groundOf(window), &event);
     }
   }
   void goTo(int i, int j) {
@@ -62,7 +62,7 @@ class FieldKeyboardTest : public ShownWindowTest {
     }
     return cells;
   }
-  int state(int i, int j) const { return window.state().FieldState(i, j); }
+  int state(int i, int j) const { return window.game().FieldState(i, j); }
   QString counter() const {
     return window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"))->caption();
   }
@@ -128,7 +128,7 @@ TEST_F(FieldKeyboardTest, SpaceSinksOnPressAndUncoversOnReleaseWhereverThePointe
   keyRelease(Qt::Key_Space);
   EXPECT_EQ(state(i, j), game::kUncovered);
   EXPECT_FALSE(window.cell(i, j)->caption().isEmpty());
-  EXPECT_TRUE(window.timer->enabled());
+  EXPECT_TRUE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(FieldKeyboardTest, ArrowsWhileSpaceIsHeldLeaveTheHeldCellTheOneUncovered) {
@@ -148,7 +148,7 @@ TEST_F(FieldKeyboardTest, LeavingTheFieldWithSpaceHeldRaisesTheCellAgain) {
   keyRelease(Qt::Key_Space);
   EXPECT_EQ(window.cell(5, 5)->bevelInner(), tk::TBevel::Raised);
   EXPECT_EQ(state(5, 5), game::kCovered);
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(FieldKeyboardTest, MAndTheMenuKeyStepTheMarkOncePerPress) {
@@ -176,7 +176,8 @@ TEST_F(FieldKeyboardTest, SpaceOnABombLosesAndTheFieldThenIgnoresKeys) {
   EXPECT_EQ(window.cell(i, j)->caption(), QStringLiteral("X"));
   // The field has the keyboard again once the window is active.
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == window.ground; }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
 
   const auto [a, b] = find(numbered);
   uncover(a, b);
@@ -195,7 +196,7 @@ TEST_F(FieldKeyboardTest, F2DealsAndF1ShowsTheRulesFromTheField) {
   QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   key(Qt::Key_F1);
-  EXPECT_EQ(text, QString::fromUtf8(kHelpText));
+  EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 }
 
 // Every bomb marked and every other cell uncovered with keys alone.
@@ -204,7 +205,7 @@ TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   for (int j = 1; j <= 9; ++j) {
     for (int i = 1; i <= 9; ++i) {
-      if (window.state().FieldContent(i, j) == game::kBomb) {
+      if (window.game().FieldContent(i, j) == game::kBomb) {
         goTo(i, j);
         key(Qt::Key_M);
       } else if (state(i, j) != game::kUncovered) {
@@ -213,7 +214,7 @@ TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
     }
   }
   EXPECT_EQ(text, QString::fromUtf8(game::kWinMessage));
-  EXPECT_FALSE(window.state().GameRunning);
+  EXPECT_FALSE(window.game().GameRunning());
 }
 
 }  // namespace

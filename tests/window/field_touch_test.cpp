@@ -38,7 +38,7 @@ class FieldTouchTest : public ShownWindowTest {
   }
 
   bool sunk(int i, int j) const { return window.cell(i, j)->bevelInner() == tk::TBevel::None; }
-  int state(int i, int j) const { return window.state().FieldState(i, j); }
+  int state(int i, int j) const { return window.game().FieldState(i, j); }
   QString counter() const {
     return window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"))->caption();
   }
@@ -55,7 +55,7 @@ TEST_F(FieldTouchTest, ATapUncoversTheCell) {
   EXPECT_EQ(state(i, j), game::kCovered);
   lift(at(i, j));
   EXPECT_EQ(state(i, j), game::kUncovered);
-  EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.state().FieldContent(i, j)));
+  EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.game().FieldContent(i, j)));
 }
 
 // The mark shows while the finger is still down, and lifting it uncovers nothing: not even a cell
@@ -121,7 +121,7 @@ TEST_F(FieldTouchTest, ANewGameForgetsTheFingersCell) {
   EXPECT_FALSE(sunk(5, 5));
   lift(at(5, 5));
   EXPECT_EQ(state(5, 5), game::kCovered);
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 // A box that opens while a finger presses a cell ends the touch: the cell comes up behind the box,
@@ -152,7 +152,7 @@ TEST_F(FieldTouchTest, TapsOnTheButtonsAndTheLinkAreClicks) {
   QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   tap(centreOf("fb_info"));
-  EXPECT_EQ(text, QString::fromUtf8(kHelpText));
+  EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 
   UrlCatcher catcher(QStringLiteral("https"));
   tap(centreOf("l_link"));

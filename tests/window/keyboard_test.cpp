@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, FocusStartsOnNewAndTabGoesRoundTheButtonsTheFieldAndTheLink
   }
   const auto [i, j] = find(window_input::numbered);
   clickCell(Qt::LeftButton, i, j);
-  ASSERT_EQ(window.state().FieldState(i, j), game::kUncovered);
+  ASSERT_EQ(window.game().FieldState(i, j), game::kUncovered);
   EXPECT_EQ(QApplication::focusWidget(), control("fb_info"));
   UrlCatcher catcher(QStringLiteral("https"));
   click(Qt::LeftButton, control("l_link")->mapTo(&window, QPoint(2, 2)));
@@ -107,7 +107,7 @@ TEST_P(ButtonKeyTest, DealsOnNewAndShowsTheRulesOnInfo) {
   QString text;
   closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
   key(GetParam());
-  EXPECT_EQ(text, QString::fromUtf8(kHelpText));
+  EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyTest, ::testing::Values(Qt::Key_Space, Qt::Key_Return),

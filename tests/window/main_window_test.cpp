@@ -13,12 +13,13 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/field_cells.h"
+#include "window_input.h"
 
 namespace {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindow window;
+  window::MainWindow window;
 
   QWidget* control(const char* name) const {
     return window.findChild<QWidget*>(QString::fromLatin1(name));
@@ -125,8 +126,8 @@ TEST_F(MainWindowTest, DrawsTheFramesAndColoursOfItsLayout) {
 }
 
 TEST_F(MainWindowTest, TimerIsOffWithAOneSecondPeriod) {
-  EXPECT_FALSE(window.timer->enabled());
-  EXPECT_EQ(window.timer->interval(), 1000);
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
+  EXPECT_EQ(window_input::timerOf(window)->interval(), 1000);
 }
 
 TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
@@ -139,7 +140,7 @@ TEST_F(MainWindowTest, PlacesEightyOneRaisedEmptyCellsOnGround) {
       ++cells;
       EXPECT_EQ(cell->parentWidget(), ground);
       // The helper that the other tests place the pointer by.
-      EXPECT_EQ(cell->geometry(), cellGeometry(i, j));
+      EXPECT_EQ(cell->geometry(), window::cellGeometry(i, j));
       EXPECT_EQ(cell->bevelInner(), tk::TBevel::Raised);
       EXPECT_EQ(cell->bevelOuter(), tk::TBevel::Raised);
       EXPECT_EQ(cell->caption(), QString());
@@ -165,28 +166,28 @@ TEST_F(MainWindowTest, DealsAGameOfTenBombsAtStart) {
   int bombs = 0;
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j)
-      bombs += window.state().FieldContent(i, j) == game::kBomb;
+      bombs += window.game().FieldContent(i, j) == game::kBomb;
   }
   EXPECT_EQ(bombs, 10);
-  EXPECT_TRUE(window.state().GameRunning);
+  EXPECT_TRUE(window.game().GameRunning());
 }
 
 TEST_F(MainWindowTest, NewDealsAFreshGame) {
   window.cell(4, 4)->setCaption(QStringLiteral("!"));
-  window.timer->setEnabled(true);
+  window_input::timerOf(window)->setEnabled(true);
   qobject_cast<QAbstractButton*>(control("fb_neu"))->click();
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
   EXPECT_EQ(window.cell(4, 4)->caption(), QString());
   EXPECT_EQ(captionOf("l_bombcount"), QStringLiteral(" 10"));
   EXPECT_EQ(captionOf("l_timeleft"), QStringLiteral("000"));
 }
 
 TEST_F(MainWindowTest, TwoRunsDealDifferentGames) {
-  MainWindow other;
+  window::MainWindow other;
   bool differ = false;
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      differ = differ || window.state().FieldContent(i, j) != other.state().FieldContent(i, j);
+      differ = differ || window.game().FieldContent(i, j) != other.game().FieldContent(i, j);
     }
   }
   EXPECT_TRUE(differ);
@@ -207,10 +208,10 @@ TEST(FieldNames, ParseGivesColumnAndRow) {
   };
   for (const Case c : {Case{"f9_1", 9, 1}, Case{"f1_9", 1, 9}, Case{"f3_7", 3, 7}}) {
     int column = 0, row = 0;
-    ParseFieldName(QString::fromLatin1(c.name), column, row);
+    window::ParseFieldName(QString::fromLatin1(c.name), column, row);
     EXPECT_EQ(column, c.column) << c.name;
     EXPECT_EQ(row, c.row) << c.name;
-    EXPECT_EQ(FieldName(c.column, c.row), QString::fromLatin1(c.name));
+    EXPECT_EQ(window::FieldName(c.column, c.row), QString::fromLatin1(c.name));
   }
 }
 
@@ -221,8 +222,8 @@ TEST(SetFieldRaised, FlatLeavesTheOuterRaisedFrameAndNothingElse) {
   cell.setCaption(QStringLiteral("?"));
   cell.setColor(common::colors::red);
 
-  SetFieldRaised(&cell, false);
-  SetFieldRaised(&cell, false);
+  window::SetFieldRaised(&cell, false);
+  window::SetFieldRaised(&cell, false);
   const QImage flat = paintedImage(cell);
   EXPECT_EQ(pixelAt(flat, 0, 0), rgb(common::colors::btnHighlight));
   EXPECT_EQ(pixelAt(flat, 15, 15), rgb(common::colors::btnShadow));
@@ -231,7 +232,7 @@ TEST(SetFieldRaised, FlatLeavesTheOuterRaisedFrameAndNothingElse) {
   EXPECT_EQ(cell.caption(), QStringLiteral("?"));
   EXPECT_EQ(cell.color(), common::colors::red);
 
-  SetFieldRaised(&cell, true);
+  window::SetFieldRaised(&cell, true);
   const QImage raised = paintedImage(cell);
   EXPECT_EQ(pixelAt(raised, 1, 1), rgb(common::colors::btnHighlight));
   EXPECT_EQ(pixelAt(raised, 14, 14), rgb(common::colors::btnShadow));

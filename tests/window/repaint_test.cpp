@@ -58,7 +58,7 @@ TEST_F(RepaintTest, AnUncoveringRepaintsEachChangedCellOnceAndNoOther) {
   click(Qt::LeftButton, i, j);
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
-      const bool changed = window.state().FieldState(a, b) == game::kUncovered;
+      const bool changed = window.game().FieldState(a, b) == game::kUncovered;
       EXPECT_EQ(paintsOf(a, b), changed ? 1 : 0) << a << "," << b;
     }
   }
@@ -68,7 +68,7 @@ TEST_F(RepaintTest, ANewGameRepaintsOnlyCellsThatShowedSomething) {
   click(Qt::RightButton, 2, 2);
   click(Qt::RightButton, 8, 3);
   counter.paints.clear();
-  window.fb_neuClick();
+  window_input::deal(window);
   QCoreApplication::processEvents();
   EXPECT_EQ(paintsOf(2, 2), 1);
   EXPECT_EQ(paintsOf(8, 3), 1);
@@ -88,7 +88,7 @@ TEST_F(RepaintTest, NoTimerRunsWhileTheClockStands) {
   const auto [i, j] = find(window_input::numbered);
   click(Qt::LeftButton, i, j);
   EXPECT_EQ(activeTimers(), 1);
-  window.fb_neuClick();
+  window_input::deal(window);
   EXPECT_EQ(activeTimers(), 0);
 }
 

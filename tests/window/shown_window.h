@@ -9,7 +9,7 @@
 // A shown main window, driven through the window system's real event path.
 class ShownWindowTest : public ::testing::Test {
  protected:
-  MainWindow window;
+  window::MainWindow window;
 
   void SetUp() override {
     window.show();

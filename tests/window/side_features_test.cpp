@@ -45,16 +45,16 @@ TEST(HelpText, IsTheRulesWordForWord) {
       "sich mit der linken Maustaste aufdecken. Ein weiterer Rechtsklick würde die Markierung von "
       "dem Feld wieder entfernen.\n\r\n\rViel Spaß beim Suchen\n\r\n\r\n\r----------------------");
   ASSERT_EQ(rules.size(), 876);
-  EXPECT_EQ(QString::fromUtf8(kHelpText),
+  EXPECT_EQ(QString::fromUtf8(window::kHelpText),
             rules + QStringLiteral("\n\rQuarzfink v1.0 von den Quarzfinken, quarzfinken.de"));
 }
 
 TEST_F(SideFeaturesTest, HelpShowsInABoxAndTheGameGoesOnBehindIt) {
   startTheClockOnANumber();
-  ASSERT_TRUE(window.timer->enabled());
+  ASSERT_TRUE(window_input::timerOf(window)->enabled());
   clickCell(Qt::RightButton, 9, 9);
-  ASSERT_NE(window.state().FieldState(9, 9), game::kCovered);
-  const game::Game before = window.state();
+  ASSERT_NE(window.game().FieldState(9, 9), game::kCovered);
+  const game::Game before = window.game();
   const QString clockBefore = clock();
 
   QString text;
@@ -67,14 +67,14 @@ TEST_F(SideFeaturesTest, HelpShowsInABoxAndTheGameGoesOnBehindIt) {
 
   EXPECT_TRUE(text.startsWith(QStringLiteral("Spielanleitung:\n\r\n\rVersuchen Sie")));
   EXPECT_GT(clock().toInt(), clockBefore.toInt());
-  EXPECT_TRUE(window.timer->enabled());
+  EXPECT_TRUE(window_input::timerOf(window)->enabled());
   for (int i = 1; i <= 9; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      EXPECT_EQ(window.state().FieldState(i, j), before.FieldState(i, j));
+      EXPECT_EQ(window.game().FieldState(i, j), before.FieldState(i, j));
     }
   }
-  EXPECT_EQ(window.state().BombsLeft, before.BombsLeft);
-  EXPECT_EQ(window.state().GameRunning, before.GameRunning);
+  EXPECT_EQ(window.game().BombsLeft(), before.BombsLeft());
+  EXPECT_EQ(window.game().GameRunning(), before.GameRunning());
 }
 
 // The clock shows "001" a second after the first uncovering, not at it, and steps once a second.
@@ -142,8 +142,8 @@ TEST_F(SideFeaturesTest, LinkClickHandsTheAddressToTheUrlHandlerAndTheGameRunsOn
 
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls[0], QUrl(QStringLiteral("https://quarzfinken.de")));
-  EXPECT_TRUE(window.timer->enabled());
-  EXPECT_TRUE(window.state().GameRunning);
+  EXPECT_TRUE(window_input::timerOf(window)->enabled());
+  EXPECT_TRUE(window.game().GameRunning());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class PressCounter : public QObject {
 
 class RealGameTest : public ::testing::Test {
  protected:
-  MainWindow window;
+  window::MainWindow window;
 
   void SetUp() override {
     window.show();
@@ -73,7 +73,7 @@ class RealGameTest : public ::testing::Test {
   void TearDown() override { xsession::releaseAll(); }
 
   QPoint at(int i, int j) const { return window_input::cellCentre(window, i, j); }
-  const game::Game& game() const { return window.state(); }
+  const game::Game& game() const { return window.game(); }
   bool flat(int i, int j) const { return window.cell(i, j)->bevelInner() == tk::TBevel::None; }
   bool waitUntilFlat(int i, int j, bool wanted) {
     return QTest::qWaitFor([&] { return flat(i, j) == wanted; });
@@ -104,7 +104,7 @@ class RealGameTest : public ::testing::Test {
           if (game().FieldContent(i, j) > 0 && game().FieldContent(i + 1, j) > 0) return {i, j};
         }
       }
-      window.fb_neuClick();
+      window_input::deal(window);
     }
   }
 
@@ -126,12 +126,16 @@ class RealGameTest : public ::testing::Test {
   bool keyboardOnTheField() {
     real_input::moveTo(window, QPoint(2, 2));
     xsession::click(kLeft);
-    if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == window.fb_neu; })) {
+    if (!QTest::qWaitFor([&] {
+          return QApplication::focusWidget() ==
+                 window.findChild<QWidget*>(QStringLiteral("fb_neu"));
+        })) {
       return false;
     }
     xsession::tapKey(kTab);
     xsession::tapKey(kTab);
-    return QTest::qWaitFor([&] { return QApplication::focusWidget() == window.ground; });
+    return QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() == window_input::groundOf(window); });
   }
   bool goTo(int i, int j) {
     xsession::pressKey(kControl);
@@ -153,7 +157,7 @@ TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
   constexpr int kRepeats = 40;
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
   ASSERT_TRUE(goTo(i, j));
-  const PressCounter spaces(window.ground, Qt::Key_Space);
+  const PressCounter spaces(window_input::groundOf(window), Qt::Key_Space);
   xsession::pressKey(kSpace);
   ASSERT_TRUE(waitIdle([&] { return spaces.presses > kRepeats; }, 20s));
   EXPECT_EQ(spaces.releases, 0);
@@ -164,7 +168,7 @@ TEST_F(RealGameTest, HeldKeysActOnceThroughTheServersAutoRepeat) {
 
   const auto [k, l] = window_input::findCell(window, window_input::bomb);
   ASSERT_TRUE(goTo(k, l));
-  const PressCounter ms(window.ground, Qt::Key_M);
+  const PressCounter ms(window_input::groundOf(window), Qt::Key_M);
   xsession::pressKey(kM);
   ASSERT_TRUE(waitIdle([&] { return ms.presses > kRepeats; }, 20s));
   xsession::releaseKey(kM);
@@ -191,7 +195,7 @@ TEST_F(RealGameTest, ABoxOpeningUnderTheLeftButtonRaisesTheCell) {
   EXPECT_FALSE(flat(i, j));
   EXPECT_EQ(game().FieldState(i, j), game::kCovered);
   EXPECT_EQ(clock(), QStringLiteral("000"));
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(RealGameTest, ANewGameUnderTheLeftButtonLeavesItsReleaseNothingToDo) {
@@ -202,7 +206,7 @@ TEST_F(RealGameTest, ANewGameUnderTheLeftButtonLeavesItsReleaseNothingToDo) {
   ASSERT_TRUE(waitUntilFlat(i, j, false));
   EXPECT_TRUE(releaseLeftAndMark(i, j));
   EXPECT_FALSE(flat(i, j));
-  EXPECT_FALSE(window.timer->enabled());
+  EXPECT_FALSE(window_input::timerOf(window)->enabled());
 }
 
 TEST_F(RealGameTest, TheWindowTakenOffTheScreenUnderTheLeftButtonRaisesTheCell) {
@@ -233,7 +237,7 @@ TEST_F(RealGameTest, ALossByTheMouseRaisesTheCellThatSpaceHolds) {
   });
   real_input::moveTo(window, at(b, c));
   xsession::click(kLeft);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !game().GameRunning; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !game().GameRunning(); }));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_TRUE(raisedBehindTheBox);
@@ -289,14 +293,14 @@ TEST_F(RealGameTest, KeysTypedAheadOfALaggingGameAllCount) {
   ASSERT_TRUE(keyboardOnTheField());
   const auto [i, j] = numberedPair();
   ASSERT_TRUE(goTo(i, j));
-  const PressCounter ms(window.ground, Qt::Key_M);
+  const PressCounter ms(window_input::groundOf(window), Qt::Key_M);
   typeWhileStalled({{true, kM}, {false, kM}, {true, kM}});
   ASSERT_TRUE(waitIdle([&] { return ms.presses >= 2; }, 10s));
   xsession::releaseKey(kM);
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(i, j), game::kMarkedUnsure) << "m, m";
 
-  window.fb_neuClick();
+  window_input::deal(window);
   ASSERT_TRUE(goTo(i, j));
   typeWhileStalled(
       {{true, kM}, {false, kM}, {true, kRightArrow}, {false, kRightArrow}, {true, kM}});
@@ -307,10 +311,10 @@ TEST_F(RealGameTest, KeysTypedAheadOfALaggingGameAllCount) {
   EXPECT_EQ(game().FieldState(i + 1, j), game::kMarkedBomb) << "m, Right, m";
 
   // Two numbered cells of the deal now played, so that no box can open.
-  window.fb_neuClick();
+  window_input::deal(window);
   const auto [k, l] = numberedPair();
   ASSERT_TRUE(goTo(k, l));
-  const PressCounter spaces(window.ground, Qt::Key_Space);
+  const PressCounter spaces(window_input::groundOf(window), Qt::Key_Space);
   typeWhileStalled(
       {{true, kSpace}, {false, kSpace}, {true, kRightArrow}, {false, kRightArrow}, {true, kSpace}});
   ASSERT_TRUE(waitIdle([&] { return spaces.presses >= 2; }, 10s));

@@ -20,7 +20,7 @@ inline void moveTo(const QWidget& window, QPoint at) {
 
 // Returns once the window has handled every input sent before: the link lights up under the
 // pointer and goes dark again, which it can only do after the earlier input.
-inline bool settle(MainWindow& window) {
+inline bool settle(window::MainWindow& window) {
   auto* link = window.findChild<tk::TLabel*>(QStringLiteral("l_link"));
   moveTo(window, link->mapTo(&window, link->rect().center()));
   if (!QTest::qWaitFor([&] { return link->textFont().color == common::colors::blue; }))

@@ -1,0 +1,82 @@
+#include "window/game_view.h"
+
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panel.h"
+#include "toolkit/rect.h"
+#include "toolkit/timer.h"
+#include "window/cell_accessible.h"
+#include "window/field_cells.h"
+
+namespace window {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+GameView::GameView(tk::TForm& form, const FieldCells& cells, tk::TLabel& bombCount,
+                   tk::TLabel& time, tk::TTimer& timer)
+    : form_(form), cells_(cells), bombCount_(bombCount), time_(time), timer_(timer) {
+}
+
+void GameView::setCellRaised(int i, int j, bool raised) {
+  tk::TPanel* c = cells_.cell(i, j);
+  if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
+  SetFieldRaised(c, raised);
+  tellRenamed(c);
+}
+
+void GameView::setCellCaption(int i, int j, std::string_view caption) {
+  tk::TPanel* c = cells_.cell(i, j);
+  const QString text = fromUtf8(caption);
+  if (c->caption() == text) return;
+  c->setCaption(text);
+  tellRenamed(c);
+}
+
+void GameView::setCellFontColor(int i, int j, common::TColor color) {
+  tk::TPanel* c = cells_.cell(i, j);
+  tk::TFont font = c->textFont();
+  font.color = color;
+  c->setTextFont(font);
+}
+
+void GameView::setCellColor(int i, int j, common::TColor color) {
+  tk::TPanel* c = cells_.cell(i, j);
+  if (c->color() == color) return;
+  c->setColor(color);
+  tellRenamed(c);
+}
+
+void GameView::setTimerEnabled(bool enabled) {
+  timer_.setEnabled(enabled);
+}
+
+void GameView::setBombCountCaption(std::string_view caption) {
+  bombCount_.setCaption(fromUtf8(caption));
+}
+
+void GameView::setTimeCaption(std::string_view caption) {
+  time_.setCaption(fromUtf8(caption));
+}
+
+bool GameView::pointerOnCell(int i, int j) const {
+  const tk::TPanel* c = cells_.cell(i, j);
+  const QPoint pointer = cells_.field()->mapFrom(&form_, form_.pointerPos());
+  return tk::TRect{c->x(), c->y(), c->x() + c->width(), c->y() + c->height()}.contains(pointer.x(),
+                                                                                       pointer.y());
+}
+
+void GameView::showBox(std::string_view text) {
+  tk::showMessage(&form_, fromUtf8(text));
+}
+
+int GameView::drawBelowNine() {
+  return std::uniform_int_distribution<int>(0, 8)(random_);
+}
+
+}  // namespace window
