@@ -36,6 +36,8 @@ void fake(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16
       xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
 }
 
+// The key that types keysym. A key the keymap lacks would be dropped without a word and the test
+// would fail far from here, so the program ends at once, naming it.
 std::uint8_t keycode(std::uint32_t keysym) {
   const xcb_setup_t* setup = xcb_get_setup(connection());
   const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -43,13 +45,13 @@ std::uint8_t keycode(std::uint32_t keysym) {
       connection(),
       xcb_get_keyboard_mapping(connection(), setup->min_keycode, static_cast<std::uint8_t>(count)),
       nullptr));
-  if (!mapping) return 0;
+  if (!mapping) qFatal("x_session: the X server gave no keymap");
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping.get());
   const int perCode = mapping->keysyms_per_keycode;
   for (int k = 0; k < count; ++k) {
     if (syms[k * perCode] == keysym) return static_cast<std::uint8_t>(setup->min_keycode + k);
   }
-  return 0;
+  qFatal("x_session: no key of the server's keymap types keysym 0x%x", keysym);
 }
 
 QString windowName(xcb_window_t window) {

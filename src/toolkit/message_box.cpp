@@ -8,13 +8,11 @@
 #include "platform/x11.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
+#include "toolkit/metrics.h"
 #include "toolkit/push_button.h"
 
 namespace tk {
 namespace {
-
-constexpr int kMargin = 12;
-constexpr int kButtonGap = 12;
 
 // Text is drawn with the prefix rule of the canvas; a box shows every ampersand as it is.
 QString literal(const QString& line) {
@@ -64,9 +62,9 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text)
   for (const QString& line : lines_)
     textWidth = std::max(textWidth, lineWidth(line));
   const int textHeight = static_cast<int>(lines_.size()) * lineHeight_;
-  const int width = std::max(textWidth, ok_->width()) + 2 * kMargin;
-  const int buttonTop = kMargin + textHeight + kButtonGap;
-  setFixedSize(width, buttonTop + ok_->height() + kMargin);
+  const int width = std::max(textWidth, ok_->width()) + 2 * kBoxMargin;
+  const int buttonTop = kBoxMargin + textHeight + kBoxButtonGap;
+  setFixedSize(width, buttonTop + ok_->height() + kBoxMargin);
 
   ok_->move((width - ok_->width()) / 2, buttonTop);
   ok_->setDefault(true);
@@ -88,9 +86,9 @@ void TMessageBox::paintEvent(QPaintEvent*) {
   canvas_.fillRect({0, 0, width(), height()});
   canvas_.font = windowFont();
   for (qsizetype k = 0; k < lines_.size(); ++k) {
-    const int top = kMargin + static_cast<int>(k) * lineHeight_;
+    const int top = kBoxMargin + static_cast<int>(k) * lineHeight_;
     canvas_.drawText(literal(lines_[k]),
-                     {kMargin, top, kMargin + lineWidth(lines_[k]), top + lineHeight_});
+                     {kBoxMargin, top, kBoxMargin + lineWidth(lines_[k]), top + lineHeight_});
   }
 }
 

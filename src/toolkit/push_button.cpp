@@ -1,10 +1,12 @@
 #include "toolkit/push_button.h"
 
+#include "toolkit/metrics.h"
+
 namespace tk {
 
 TPushButton::TPushButton(const QString& caption, QWidget* parent) : TButton(parent) {
   setText(caption);
-  resize(75, 23);
+  resize(kPushButtonSize);
 }
 
 void TPushButton::setButtonStyle(bool isActive) {

@@ -1,5 +1,7 @@
 #include "game_screen.h"
 
+#include "toolkit/metrics.h"
+
 QString GameScreen::program;
 bool GameScreen::sanitized = false;
 
@@ -89,7 +91,8 @@ xsession::Window GameScreen::messageBox() const {
 
 QPoint GameScreen::okButtonOf(xsession::Window box) {
   const QSize size = xsession::geometry(box).size();
-  return QPoint(size.width() / 2, size.height() - 12 - 23 / 2);
+  return QPoint(size.width() / 2,
+                size.height() - tk::kBoxMargin - tk::kPushButtonSize.height() / 2);
 }
 
 bool GameScreen::closeMessageBox(xsession::Window box) const {

@@ -37,10 +37,13 @@ class GameScreen {
   static QPoint cellCentre(int i, int j) { return cellOrigin(i, j) + QPoint(8, 8); }
   // Where the other controls lie in the window: a point on each button, the areas the clock's
   // digits and the link's text cover.
-  static inline const QPoint kNeu{146, 25};
-  static inline const QPoint kInfo{146, 39};
-  static inline const QRect kClock{106, 34, 30, 13};
-  static inline const QRect kLink{59, 214, 70, 13};
+  static constexpr QPoint kNeu =
+      window::kNeuGeometry.translated(window::kBorderGeometry.topLeft()).center();
+  static constexpr QPoint kInfo =
+      window::kInfoGeometry.translated(window::kBorderGeometry.topLeft()).center();
+  static constexpr QRect kClock{window::kBorderGeometry.topLeft() + window::kTimeLeftAt,
+                                QSize(30, 13)};
+  static constexpr QRect kLink{window::kBorderGeometry.topLeft() + window::kLinkAt, QSize(70, 13)};
 
   // The window as it would look at scale 1.
   QImage shot() const;
@@ -72,7 +75,7 @@ class GameScreen {
 
   // The open message box: the other window carrying the program's title; 0 if none.
   xsession::Window messageBox() const;
-  // Where a box's OK button lies, in the box: centred, 12 pixels above its bottom edge.
+  // Where a box's OK button lies, in the box: centred, the box's margin above its bottom edge.
   static QPoint okButtonOf(xsession::Window box);
   // Closes it as a player does with the keyboard: Return, once the box holds the focus.
   bool closeMessageBox(xsession::Window box) const;

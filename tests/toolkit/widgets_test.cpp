@@ -246,9 +246,9 @@ class MessageBoxCloseTest : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(MessageBoxCloseTest, Closes) {
   bool closed = false;
-  closeNextMessageBox([&](tk::TMessageBox& box) {
-    GetParam().close(box);
-    closed = !box.isVisible();
+  const NextBox box({}, {}, [&](tk::TMessageBox& shown) {
+    GetParam().close(shown);
+    closed = !shown.isVisible();
   });
   tk::showMessage(nullptr, QStringLiteral("x"));
   EXPECT_TRUE(closed);

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     player.clickEvery(Qt::LeftButton, [](int content, int state) {
       return content != game::kBomb && state != game::kUncovered;
     });
-    closeNextMessageBox([&](tk::TMessageBox& box) { won = box.text().startsWith(u"Glückwunsch"); });
+    const NextBox winBox(
+        [&](tk::TMessageBox& shown) { won = shown.text().startsWith(u"Glückwunsch"); });
     player.clickEvery(Qt::RightButton, [](int content, int state) {
       return content == game::kBomb && state != game::kMarkedBomb;
     });
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
 
     window_input::deal(window);
     bool lost = false;
-    closeNextMessageBox(
-        [&](tk::TMessageBox& box) { lost = box.text().startsWith(u"Dieses Feld"); });
+    const NextBox lossBox(
+        [&](tk::TMessageBox& shown) { lost = shown.text().startsWith(u"Dieses Feld"); });
     for (int i = 1; i <= 9 && !lost; ++i) {
       for (int j = 1; j <= 9 && !lost; ++j) {
         if (window.game().FieldContent(i, j) == game::kBomb) player.click(Qt::LeftButton, i, j);
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     ok = expect(lost, "no loss") && ok;
 
     window_input::deal(window);
-    closeNextMessageBox();
+    const NextBox helpBox;
     window.findChild<QAbstractButton*>(QStringLiteral("fb_info"))->click();
     const QWidget* link = window.findChild<QWidget*>(QStringLiteral("l_link"));
     window_input::moveTo(window, link->mapTo(&window, link->rect().center()));

@@ -90,7 +90,7 @@ TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(e, f), QStringLiteral("Feld %1, %2: aufgedeckt").arg(e).arg(f));
 
   const auto [b, c] = find(window_input::bomb);
-  closeNextMessageBox();
+  const NextBox loss;
   clickCell(Qt::LeftButton, b, c);
   EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
 }
@@ -169,10 +169,11 @@ class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInter
       case Do::TabAway:
         key(Qt::Key_Tab);
         break;
-      case Do::Box:
-        closeNextMessageBox([&](tk::TMessageBox&) { saidBehindTheBox = nameOf(i, j); });
+      case Do::Box: {
+        const NextBox box([&](tk::TMessageBox&) { saidBehindTheBox = nameOf(i, j); });
         tk::showMessage(&window, QStringLiteral("offen"));
         break;
+      }
       case Do::F2:
         key(Qt::Key_F2);
         break;
@@ -318,7 +319,7 @@ TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
   EXPECT_EQ(window.cell(i, j)->caption(), QString::number(window.game().FieldContent(i, j)));
 
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox loss([&](tk::TMessageBox& shown) { text = shown.text(); });
   act(find(window_input::bomb), "aufdecken");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(window.game().GameRunning());

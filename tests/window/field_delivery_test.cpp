@@ -97,7 +97,7 @@ TEST_F(FieldDeliveryTest, AModalBoxEndsTheLeftButtonsCapture) {
   const auto [k, l] = find(numbered, {i, j});
   press(Qt::LeftButton, at(i, j));
   bool raisedBehindTheBox = false;
-  closeNextMessageBox([&](tk::TMessageBox&) { raisedBehindTheBox = !flat(i, j); });
+  const NextBox box([&](tk::TMessageBox&) { raisedBehindTheBox = !flat(i, j); });
   tk::showMessage(&window, QStringLiteral("offen"));
   EXPECT_TRUE(raisedBehindTheBox);
   press(Qt::RightButton, at(k, l));
@@ -156,7 +156,7 @@ TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksTheHeldCellWhichComesUp) {
 TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
   const auto [i, j] = find(numbered);
   bool opened = false;
-  closeNextMessageBox([&](tk::TMessageBox&) {
+  const NextBox box([&](tk::TMessageBox&) {
     opened = true;
     click(Qt::RightButton, at(i, j));
     click(Qt::LeftButton, at(i, j));
@@ -181,8 +181,8 @@ TEST_F(FieldDeliveryTest, AWonGameShowsTheWinBoxAndThenIgnoresTheField) {
   QString text;
   bool timerOnWhileShown = true;
   bool runningWhileShown = true;
-  closeNextMessageBox([&](tk::TMessageBox& box) {
-    text = box.text();
+  const NextBox box([&](tk::TMessageBox& shown) {
+    text = shown.text();
     timerOnWhileShown = window_input::timerOf(window)->enabled();
     runningWhileShown = window.game().GameRunning();
   });
@@ -208,7 +208,7 @@ TEST_F(FieldDeliveryTest, AWonGameShowsTheWinBoxAndThenIgnoresTheField) {
 TEST_F(FieldDeliveryTest, ALostGameShowsTheLossBoxAndThenIgnoresTheField) {
   const auto [i, j] = find(bomb);
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   click(Qt::LeftButton, at(i, j));
   EXPECT_EQ(text, QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein "
                                  "weiteres Spiel."));

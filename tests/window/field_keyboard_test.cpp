@@ -170,7 +170,7 @@ TEST_F(FieldKeyboardTest, MAndTheMenuKeyStepTheMarkOncePerPress) {
 TEST_F(FieldKeyboardTest, SpaceOnABombLosesAndTheFieldThenIgnoresKeys) {
   const auto [i, j] = find(bomb);
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   uncover(i, j);
   EXPECT_EQ(text, QString::fromUtf8(game::kLossMessage));
   EXPECT_EQ(window.cell(i, j)->caption(), QStringLiteral("X"));
@@ -194,7 +194,7 @@ TEST_F(FieldKeyboardTest, F2DealsAndF1ShowsTheRulesFromTheField) {
   EXPECT_EQ(counter(), QStringLiteral(" 10"));
 
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   key(Qt::Key_F1);
   EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 }
@@ -202,7 +202,7 @@ TEST_F(FieldKeyboardTest, F2DealsAndF1ShowsTheRulesFromTheField) {
 // Every bomb marked and every other cell uncovered with keys alone.
 TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   for (int j = 1; j <= 9; ++j) {
     for (int i = 1; i <= 9; ++i) {
       if (window.game().FieldContent(i, j) == game::kBomb) {

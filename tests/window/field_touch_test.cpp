@@ -129,7 +129,7 @@ TEST_F(FieldTouchTest, ANewGameForgetsTheFingersCell) {
 TEST_F(FieldTouchTest, ABoxOpenedUnderTheFingerEndsItsTouch) {
   const auto [i, j] = find(numbered);
   bool sunkBehindTheBox = true;
-  closeNextMessageBox([&](tk::TMessageBox&) {
+  const NextBox box([&](tk::TMessageBox&) {
     sunkBehindTheBox = sunk(i, j);
     lift(at(i, j));
   });
@@ -150,7 +150,7 @@ TEST_F(FieldTouchTest, TapsOnTheButtonsAndTheLinkAreClicks) {
   EXPECT_EQ(state(i, j), game::kCovered);
 
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   tap(centreOf("fb_info"));
   EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 

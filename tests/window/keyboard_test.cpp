@@ -105,7 +105,7 @@ TEST_P(ButtonKeyTest, DealsOnNewAndShowsTheRulesOnInfo) {
 
   key(Qt::Key_Tab);
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) { text = box.text(); });
+  const NextBox box([&](tk::TMessageBox& shown) { text = shown.text(); });
   key(GetParam());
   EXPECT_EQ(text, QString::fromUtf8(window::kHelpText));
 }

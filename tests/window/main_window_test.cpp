@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, TwoRunsDealDifferentGames) {
 TEST_F(MainWindowTest, MessageBoxesCarryTheWindowCaption) {
   EXPECT_EQ(tk::applicationTitle(), QStringLiteral("Quarzfink v1.0"));
   QString title;
-  closeNextMessageBox([&](tk::TMessageBox& box) { title = box.windowTitle(); });
+  const NextBox box([&](tk::TMessageBox& shown) { title = shown.windowTitle(); });
   tk::showMessage(&window, QStringLiteral("x"));
   EXPECT_EQ(title, QStringLiteral("Quarzfink v1.0"));
 }

@@ -58,8 +58,8 @@ TEST_F(SideFeaturesTest, HelpShowsInABoxAndTheGameGoesOnBehindIt) {
   const QString clockBefore = clock();
 
   QString text;
-  closeNextMessageBox([&](tk::TMessageBox& box) {
-    text = box.text();
+  const NextBox box([&](tk::TMessageBox& shown) {
+    text = shown.text();
     // The clock counts on behind the box.
     EXPECT_TRUE(QTest::qWaitFor([&] { return clock() != clockBefore; }, 3000));
   });

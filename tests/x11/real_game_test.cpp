@@ -184,7 +184,7 @@ TEST_F(RealGameTest, ABoxOpeningUnderTheLeftButtonRaisesTheCell) {
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
   ASSERT_TRUE(holdLeftOn(i, j));
   bool raisedBehindTheBox = false;
-  real_input::closeNextBox([&](tk::TMessageBox&) {
+  const NextBox box = real_input::nextBoxClosedByReturn([&](tk::TMessageBox&) {
     raisedBehindTheBox = !flat(i, j);
     xsession::release(kLeft);
   });
@@ -231,7 +231,7 @@ TEST_F(RealGameTest, ALossByTheMouseRaisesTheCellThatSpaceHolds) {
   xsession::pressKey(kSpace);
   ASSERT_TRUE(waitUntilFlat(i, j, true));
   bool raisedBehindTheBox = false;
-  real_input::closeNextBox([&](tk::TMessageBox&) {
+  const NextBox box = real_input::nextBoxClosedByReturn([&](tk::TMessageBox&) {
     raisedBehindTheBox = !flat(i, j);
     xsession::releaseKey(kSpace);
   });
@@ -277,7 +277,8 @@ TEST_F(RealGameTest, TheKeyboardComesBackToTheFieldWhenABoxCloses) {
   ASSERT_TRUE(keyboardOnTheField());
   ASSERT_TRUE(goTo(1, 1));
   bool boxHadTheKeyboard = false;
-  real_input::closeNextBox([&](tk::TMessageBox&) { boxHadTheKeyboard = true; });
+  const NextBox box =
+      real_input::nextBoxClosedByReturn([&](tk::TMessageBox&) { boxHadTheKeyboard = true; });
   xsession::tapKey(kF1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return boxHadTheKeyboard; }));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }));

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
+#include "modal.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "window/main_window.h"
@@ -29,19 +29,14 @@ inline bool settle(window::MainWindow& window) {
   return QTest::qWaitFor([&] { return link->textFont().color == common::colors::black; });
 }
 
-// Closes the next message box with a real Return key once it holds the focus, from inside the
-// box's own event loop; hands it to inspect first.
-inline void closeNextBox(std::function<void(tk::TMessageBox&)> inspect = {}) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, inspect] {
-    auto* box = qobject_cast<tk::TMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || xsession::focus() != static_cast<xsession::Window>(box->winId())) return;
-    poll->stop();
-    poll->deleteLater();
-    if (inspect) inspect(*box);
-    xsession::tapKey(0xff0d);
-  });
-  poll->start(10);
+// The next message box, closed with a real Return key once it holds the keyboard.
+inline NextBox nextBoxClosedByReturn(NextBox::Inspect inspect = {}) {
+  return NextBox(
+      std::move(inspect),
+      [](const tk::TMessageBox& box) {
+        return xsession::focus() == static_cast<xsession::Window>(box.winId());
+      },
+      [](tk::TMessageBox&) { xsession::tapKey(0xff0d); });
 }
 
 }  // namespace real_input
