@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   GameScreen::sanitized = argc == 3 && std::strcmp(argv[1], "--sanitized") == 0;
   if (argc != (GameScreen::sanitized ? 3 : 2)) {
-    std::fprintf(stderr, "usage: e2e_tests [--sanitized] PROGRAM\n");
+    std::fprintf(stderr, "usage: %s [--sanitized] PROGRAM\n", argv[0]);
     return 2;
   }
   GameScreen::program = QString::fromLocal8Bit(argv[argc - 1]);
