@@ -1,5 +1,5 @@
 // The real window as the X server and a window manager see it: its title, a fixed client size,
-// its icon, and its place in the middle of the screen.
+// its icon, its place in the middle of the screen, and the picture the README shows.
 
 #include "game_session.h"
 
@@ -40,6 +40,27 @@ TEST_F(WindowTest, HasItsTitleAFixedSizeAnIconAndOpensInTheMiddle) {
   }
   EXPECT_NE(std::find(sizes.begin(), sizes.end(), QSize(32, 32)), sizes.end())
       << "no 32 px icon among " << sizes.size() << " in " << icon.size() << " values";
+}
+
+// Under the default light palette the window opens exactly as docs/screenshot.png shows it.
+TEST_F(WindowTest, OpensAsTheReadmeShowsIt) {
+  const QImage expected = QImage(QStringLiteral(SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(expected.size(), QSize(190, 242));
+  const xsession::Window window =
+      xsession::startProgram(game, GameScreen::kTitle, {GameScreen::program}, {});
+  ASSERT_NE(window, 0U);
+  QImage shown;
+  const bool same = xsession::waitFor([&] {
+    shown = xsession::grab(window).convertToFormat(QImage::Format_RGB32);
+    return shown == expected;
+  });
+  int differing = 0;
+  for (int y = 0; !same && y < std::min(shown.height(), expected.height()); ++y) {
+    for (int x = 0; x < std::min(shown.width(), expected.width()); ++x)
+      differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+  }
+  EXPECT_TRUE(same) << differing << " pixels differ; the window is " << shown.width() << " x "
+                    << shown.height();
 }
 
 }  // namespace
