@@ -1,13 +1,64 @@
 #include "toolkit/accessibles.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMetaObject>
 
+#include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 
 namespace tk {
 namespace {
+
+// Clicks from the event loop, so that the caller has its answer before anything the click opens,
+// and only if no box has come to hold the window in the meantime.
+template <typename Control, typename Click>
+void clickLater(Control* control, Click click) {
+  QMetaObject::invokeMethod(
+      control,
+      [control, click] {
+        if (!heldByABox(control)) click(control);
+      },
+      Qt::QueuedConnection);
+}
+
+// A push button whose press clicks it, as long as no box holds its window.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return button()->text().remove(u'&');
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.pressed = button()->isDown();
+    s.defaultButton = button()->isDefault();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    if (heldByABox(widget()) || !widget()->isEnabled()) return {};
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) return;
+    if (name != pressAction()) {
+      QAccessibleWidget::doAction(name);
+      return;
+    }
+    clickLater(button(), [](TButton* b) { b->click(); });
+  }
+
+ private:
+  TButton* button() const { return static_cast<TButton*>(widget()); }
+};
 
 class LabelAccessible : public QAccessibleWidget {
  public:
@@ -36,20 +87,19 @@ class LabelAccessible : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override {
+    if (heldByABox(widget())) return {};
     QStringList names = QAccessibleWidget::actionNames();
     if (isLink()) names.prepend(pressAction());
     return names;
   }
 
   void doAction(const QString& name) override {
+    if (!actionNames().contains(name)) return;
     if (!isLink() || name != pressAction()) {
       QAccessibleWidget::doAction(name);
       return;
     }
-    // From the event loop, so that the caller has its answer before anything the click opens.
-    TLabel* link = label();
-    QMetaObject::invokeMethod(
-        link, [link] { emit link->clicked(); }, Qt::QueuedConnection);
+    clickLater(label(), [](TLabel* link) { emit link->clicked(); });
   }
 
  private:
@@ -59,6 +109,7 @@ class LabelAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* classicFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<TLabel*>(object)) return new LabelAccessible(label);
+  if (auto* button = qobject_cast<TButton*>(object)) return new ButtonAccessible(button);
   if (auto* form = dynamic_cast<TForm*>(object)) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
@@ -66,6 +117,11 @@ QAccessibleInterface* classicFactory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+bool heldByABox(const QWidget* widget) {
+  const QWidget* box = QApplication::activeModalWidget();
+  return box != nullptr && box != widget->window();
+}
 
 void useClassicAccessibles() {
   static const bool installed = (QAccessible::installFactory(classicFactory), true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/field_moves.h"
+#include "toolkit/accessibles.h"
 #include "toolkit/panel.h"
 #include "window/accessible_field.h"
 #include "window/cell_description.h"
@@ -70,6 +71,7 @@ QAccessible::State CellAccessible::state() const {
 }
 
 QStringList CellAccessible::actionNames() const {
+  if (tk::heldByABox(widget())) return {};
   return {kUncover, kMark};
 }
 
@@ -80,14 +82,17 @@ QString CellAccessible::localizedActionDescription(const QString& name) const {
 }
 
 void CellAccessible::doAction(const QString& name) {
+  if (!actionNames().contains(name)) return;
   const bool uncover = name == kUncover;
-  if (!uncover && name != kMark) return;
-  // From the event loop, so that the caller has its answer before a box that the move opens.
+  // From the event loop, so that the caller has its answer before a box that the move opens; by
+  // then a box may hold the window, which no move gets past.
   game::FieldMoves& moves = field_.moves();
+  QWidget* cell = widget();
   const int i = column_, j = row_;
   QMetaObject::invokeMethod(
-      widget(),
-      [&moves, uncover, i, j] {
+      cell,
+      [&moves, cell, uncover, i, j] {
+        if (tk::heldByABox(cell)) return;
         if (uncover) {
           moves.press(game::Presser::Assistive, i, j);
           moves.release(game::Presser::Assistive, true);

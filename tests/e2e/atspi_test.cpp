@@ -194,6 +194,37 @@ class AtspiTest : public ::testing::Test, public GameScreen {
     xsession::tapKey(kTabKey);
   }
   bool cursorOn(int i, int j) { return has(cell(i, j).get(), ATSPI_STATE_FOCUSED); }
+  // What every cell says after its place, row by row, and then the clock.
+  QStringList field() const {
+    QStringList said;
+    for (int j = 1; j <= 9; ++j) {
+      for (int i = 1; i <= 9; ++i)
+        said << nameOf(cell(i, j).get()).section(QStringLiteral(": "), 1);
+    }
+    const Object clock = find(app.get(), [](AtspiAccessible* object) {
+      return descriptionOf(object) == u"vergangene Zeit in Sekunden";
+    });
+    said << (clock ? nameOf(clock.get()) : QString());
+    return said;
+  }
+  // Uncovers covered cells through their action until a box opens: the game is lost (or, once
+  // in a while, won). Returns the longest time an action took to answer.
+  std::chrono::steady_clock::duration uncoverUntilABoxOpens() {
+    std::chrono::steady_clock::duration longest{};
+    for (int n = 0; n < 81 && !dialog(); ++n) {
+      const int i = n % 9 + 1, j = n / 9 + 1;
+      const Object target = cell(i, j);
+      if (!nameOf(target.get()).endsWith(QStringLiteral("verdeckt"))) continue;
+      const auto before = std::chrono::steady_clock::now();
+      EXPECT_TRUE(act(target.get(), QStringLiteral("aufdecken"))) << i << "," << j;
+      longest = std::max(longest, std::chrono::steady_clock::now() - before);
+      EXPECT_TRUE(waitUntil([&] {
+        return dialog() != nullptr ||
+               !nameOf(cell(i, j).get()).endsWith(QStringLiteral("verdeckt"));
+      }));
+    }
+    return longest;
+  }
   bool told(const QString& name, const QString& description = {}) {
     for (const Told& t : toldFocus()) {
       if (t.name == name && (description.isEmpty() || t.description == description)) return true;
@@ -296,22 +327,43 @@ TEST_F(AtspiTest, TheRulesButtonAnswersAtOnce) {
 
 // "aufdecken" answers at once, also when it loses the game: the box opens after the answer.
 TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
-  for (int n = 0; n < 81 && !dialog(); ++n) {
-    const int i = n % 9 + 1, j = n / 9 + 1;
-    const Object target = cell(i, j);
-    if (!nameOf(target.get()).endsWith(QStringLiteral("verdeckt"))) continue;
-    const auto before = std::chrono::steady_clock::now();
-    ASSERT_TRUE(act(target.get(), QStringLiteral("aufdecken")));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s) << i << "," << j;
-    ASSERT_TRUE(waitUntil([&] {
-      return dialog() != nullptr || !nameOf(cell(i, j).get()).endsWith(QStringLiteral("verdeckt"));
-    }));
-  }
+  EXPECT_LT(uncoverUntilABoxOpens(), 1s);
   ASSERT_TRUE(dialog());
   EXPECT_EQ(descriptionOf(dialog().get()),
             QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein weiteres "
                            "Spiel."));
   EXPECT_TRUE(closeBox());
+}
+
+// While a box is open no action of the window acts, and each tells its caller that it did not:
+// the game under the box stands as it was, and no second box opens.
+TEST_F(AtspiTest, ABoxHoldsEveryAction) {
+  const Object link = find(app.get(), byRole(ATSPI_ROLE_LINK));
+  ASSERT_TRUE(link);
+  for (const bool lost : {false, true}) {
+    SCOPED_TRACE(lost ? "under the loss box" : "under the rules box");
+    if (lost) {
+      uncoverUntilABoxOpens();
+    } else {
+      ASSERT_TRUE(act(button(QStringLiteral("Spielanleitung")).get(), QStringLiteral("Press")));
+    }
+    ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
+    const QStringList before = field();
+    const int covered = static_cast<int>(before.indexOf(QStringLiteral("verdeckt")));
+    ASSERT_GE(covered, 0);
+    const Object target = cell(covered / 9 + 1, covered % 9 + 1);
+
+    EXPECT_FALSE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
+    EXPECT_FALSE(act(button(QStringLiteral("Spielanleitung")).get(), QStringLiteral("Press")));
+    EXPECT_FALSE(act(link.get(), QStringLiteral("Press")));
+    EXPECT_FALSE(act(target.get(), QStringLiteral("aufdecken")));
+    EXPECT_FALSE(act(target.get(), QStringLiteral("markieren")));
+
+    // Anything the actions had set going would have run before the box's button answers.
+    ASSERT_TRUE(closeBox());
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(field(), before);
+  }
 }
 
 // What the field shows, as a screen reader reads it from the cells' names.

@@ -13,6 +13,7 @@
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/push_button.h"
 #include "url_catcher.h"
 
 namespace {
@@ -325,6 +326,77 @@ TEST_F(AccessibilityTest, TheCellsActionsUncoverAndMarkAsClicksDo) {
   EXPECT_TRUE(window.game().GameRunning());
   QCoreApplication::processEvents();
   EXPECT_EQ(text, QString::fromUtf8(game::kLossMessage));
+}
+
+// The accessible actions of the window's controls, and what doing each of them left behind.
+class HeldActionTest : public AccessibilityTest {
+ protected:
+  QAccessibleActionInterface* actionsOf(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->actionInterface();
+  }
+  QWidget* control(const char* name) {
+    return window.findChild<QWidget*>(QString::fromLatin1(name));
+  }
+  // Marks one cell "!", so that a new deal would show, and keeps a covered numbered one.
+  void SetUp() override {
+    AccessibilityTest::SetUp();
+    marked = find(window_input::numbered);
+    clickCell(Qt::RightButton, marked.first, marked.second);
+    covered = find(window_input::numbered, marked);
+  }
+  // Asks every control of the window to act, each by every action it might have.
+  void askEveryone() {
+    actionsOf(window.cell(covered.first, covered.second))->doAction(QStringLiteral("aufdecken"));
+    actionsOf(window.cell(marked.first, marked.second))->doAction(QStringLiteral("markieren"));
+    actionsOf(control("fb_neu"))->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(control("l_link"))->doAction(QAccessibleActionInterface::pressAction());
+  }
+  void expectNothingActed() {
+    EXPECT_EQ(window.game().FieldState(covered.first, covered.second), game::kCovered);
+    EXPECT_EQ(window.game().FieldState(marked.first, marked.second), game::kMarkedBomb);
+    EXPECT_TRUE(catcher.urls.isEmpty());
+  }
+
+  std::pair<int, int> marked, covered;
+  UrlCatcher catcher{QStringLiteral("https")};
+};
+
+// While a box is open, no control under it offers an action, and asked by name none acts; the box's
+// own button still offers its press.
+TEST_F(HeldActionTest, ABoxHoldsEveryActionOfTheWindow) {
+  std::vector<std::pair<const char*, QStringList>> offered;
+  QStringList okActions;
+  const NextBox box([&](tk::TMessageBox& shown) {
+    for (const char* name : {"fb_neu", "fb_info", "l_link"})
+      offered.emplace_back(name, actionsOf(control(name))->actionNames());
+    offered.emplace_back("a cell",
+                         actionsOf(window.cell(covered.first, covered.second))->actionNames());
+    okActions = actionsOf(shown.okButton())->actionNames();
+    askEveryone();
+    QCoreApplication::processEvents();
+  });
+  tk::showMessage(&window, QStringLiteral("offen"));
+  QCoreApplication::processEvents();
+
+  for (const auto& [name, actions] : offered)
+    EXPECT_EQ(actions, QStringList()) << name;
+  EXPECT_TRUE(okActions.contains(QAccessibleActionInterface::pressAction()));
+  expectNothingActed();
+  // Once the box is gone the actions are back.
+  EXPECT_TRUE(actionsOf(control("fb_info"))
+                  ->actionNames()
+                  .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// An action answers at once and acts from the event loop; a box that opens in between holds it.
+TEST_F(HeldActionTest, AnActionThatABoxOvertakesDoesNothing) {
+  askEveryone();
+  {
+    const NextBox box;
+    tk::showMessage(&window, QStringLiteral("offen"));
+  }
+  QCoreApplication::processEvents();
+  expectNothingActed();
 }
 
 // What a screen reader finds while the keyboard plays: the cursor cell as the focused one, and the

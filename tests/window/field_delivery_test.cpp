@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QPointingDevice>
+#include <QTest>
 
 #include "modal.h"
 #include "shown_window.h"
@@ -153,18 +155,26 @@ TEST_F(FieldDeliveryTest, LeftHeldThenRightMarksTheHeldCellWhichComesUp) {
   EXPECT_FALSE(flat(i, j));
 }
 
-TEST_F(FieldDeliveryTest, NoInputReachesTheCellsWhileAMessageBoxIsOpen) {
+// Neither the mouse, nor a key (F2 would deal anew over the "!"), nor a finger gets past a box.
+TEST_F(FieldDeliveryTest, NoInputReachesTheWindowWhileAMessageBoxIsOpen) {
   const auto [i, j] = find(numbered);
+  const auto [k, l] = find(numbered, {i, j});
+  clickCell(Qt::RightButton, k, l);
+  static QPointingDevice* const finger = QTest::createTouchDevice();
   bool opened = false;
   const NextBox box([&](tk::TMessageBox&) {
     opened = true;
     click(Qt::RightButton, at(i, j));
     click(Qt::LeftButton, at(i, j));
+    QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+    QTest::touchEvent(&window, finger).press(0, at(i, j));
+    QTest::touchEvent(&window, finger).release(0, at(i, j));
   });
   tk::showMessage(&window, QStringLiteral("offen"));
   EXPECT_TRUE(opened);
   EXPECT_EQ(state(i, j), game::kCovered);
   EXPECT_EQ(caption(i, j), QString());
+  EXPECT_EQ(state(k, l), game::kMarkedBomb);
 }
 
 // Every safe cell uncovered and every bomb marked: the win box, with the clock already stopped,
