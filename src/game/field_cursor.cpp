@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "game/field_grid.h"
+#include "game/game.h"
 
 namespace game {
 
-void FieldCursor::move(CursorMove move) {
+bool FieldCursor::move(CursorMove move) {
+  const int column = column_, row = row_;
   switch (move) {
     case CursorMove::Left:
       column_ = std::max(column_ - 1, 1);
@@ -33,6 +34,19 @@ void FieldCursor::move(CursorMove move) {
       column_ = row_ = kFieldSize;
       break;
   }
+  return column_ != column || row_ != row;
+}
+
+bool FieldCursor::moveToUnplayed(CursorMove move, const Game& game) {
+  FieldCursor ahead = *this;
+  while (ahead.move(move)) {
+    const int state = game.FieldState(ahead.column_, ahead.row_);
+    if (state == kCovered || state == kMarkedUnsure) {
+      *this = ahead;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/field_moves.h"
+#include "game/game.h"
 #include "toolkit/accessibles.h"
 #include "toolkit/panel.h"
 #include "window/accessible_field.h"
@@ -71,7 +72,8 @@ QAccessible::State CellAccessible::state() const {
 }
 
 QStringList CellAccessible::actionNames() const {
-  if (tk::heldByABox(widget())) return {};
+  // A field at rest after its game takes no moves, and a box holds every source.
+  if (!field_.game().GameRunning() || tk::heldByABox(widget())) return {};
   return {kUncover, kMark};
 }
 

@@ -16,6 +16,16 @@ struct CellDescription {
 
 CellDescription describeCell(const game::Game& game, int column, int row);
 
+// What lies around a cell, grouped by what it shows: "verdeckt: oben, rechts. 1: unten. leer:
+// links".
+QString describeNeighbours(const game::Game& game, int column, int row);
+
+// How the game ended, and what now: "Spiel verloren, F2 für ein neues Spiel"; empty while it runs.
+QString describeOutcome(const game::Game& game);
+
+// The keys of the field, for a screen reader to speak.
+QString describeKeys();
+
 // The counter and the clock in words: "restliche Mienen 9, vergangene Zeit 42".
 QString describeStatus(const game::Game& game);
 

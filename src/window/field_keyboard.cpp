@@ -42,6 +42,25 @@ bool marks(const QKeyEvent& key) {
   return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
 }
 
+// Shift with an arrow jumps to the next cell still to be played.
+bool jumps(const QKeyEvent& key) {
+  return key.modifiers().testFlag(Qt::ShiftModifier) && key.key() != Qt::Key_Home &&
+         key.key() != Qt::Key_End;
+}
+
+QString towards(CursorMove move) {
+  switch (move) {
+    case CursorMove::Left:
+      return QStringLiteral("links");
+    case CursorMove::Right:
+      return QStringLiteral("rechts");
+    case CursorMove::Up:
+      return QStringLiteral("oben");
+    default:
+      return QStringLiteral("unten");
+  }
+}
+
 }  // namespace
 
 FieldKeyboard::FieldKeyboard(const FieldCells& cells, const game::Game& game,
@@ -63,7 +82,11 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       // After the field's own focus event, which Qt sends once the field has the keyboard: a
       // screen reader then follows the cell, not the field.
       QTimer::singleShot(0, this, [this] {
-        if (on(cursor_.column(), cursor_.row())) {
+        if (!on(cursor_.column(), cursor_.row())) return;
+        // The keys are told the first time the field has the keyboard, and on asking (H).
+        if (!std::exchange(keysTold_, true)) {
+          tell(describeKeys());
+        } else {
           tellFocus(cursorCell());
         }
       });
@@ -87,16 +110,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
-    if (!game_.pressedBy(Presser::Keyboard)) {
-      const game::FieldCursor before = cursor_;
-      showCursor(false);
-      cursor_.move(*move);
-      showCursor(true);
-      if (cursor_.column() != before.column() || cursor_.row() != before.row()) {
-        news_.clear();
-        tellFocus(cursorCell());
-      }
-    }
+    if (!game_.pressedBy(Presser::Keyboard)) step(*move, jumps(key));
     return true;
   }
   if (key.key() == Qt::Key_Space) {
@@ -107,16 +121,38 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   }
   if (marks(key)) {
     if (!std::exchange(markKeyDown_, true)) {
+      const bool running = game_.GameRunning();
       moves_.stepMark(cursor_.column(), cursor_.row());
-      tellOfMove(QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft()));
+      tellOfMove(running, QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft()));
     }
     return true;
   }
-  if (key.key() == Qt::Key_S) {
-    tell(describeStatus(game_));
-    return true;
+  switch (key.key()) {
+    case Qt::Key_S:
+      tell(withOutcome(describeStatus(game_)));
+      return true;
+    case Qt::Key_N:
+      tell(withOutcome(describeNeighbours(game_, cursor_.column(), cursor_.row())));
+      return true;
+    case Qt::Key_H:
+      tell(describeKeys());
+      return true;
+    default:
+      return false;
   }
-  return false;
+}
+
+void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
+  showCursor(false);
+  const bool moved = toUnplayed ? cursor_.moveToUnplayed(move, game_) : cursor_.move(move);
+  showCursor(true);
+  if (moved) {
+    news_.clear();
+    tellFocus(cursorCell());
+  } else {
+    tell(toUnplayed ? QStringLiteral("kein verdecktes Feld %1").arg(towards(move))
+                    : QStringLiteral("Rand"));
+  }
 }
 
 bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
@@ -124,10 +160,18 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   const bool real = !key.isAutoRepeat();
   if (key.key() == Qt::Key_Space) {
     if (real && std::exchange(spaceDown_, false)) {
+      const bool running = game_.GameRunning();
       const int before = game_.uncoveredCells();
+      const int bombsLeft = game_.BombsLeft();
       moves_.release(Presser::Keyboard, true);
+      QStringList news;
       const int opened = game_.uncoveredCells() - before;
-      tellOfMove(opened > 1 ? QStringLiteral("%1 Felder geöffnet").arg(opened) : QString());
+      if (opened > 1) news << QStringLiteral("%1 Felder geöffnet").arg(opened);
+      // A fill that uncovers a "!" gives its bomb back to the counter.
+      if (game_.BombsLeft() != bombsLeft) {
+        news << QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft());
+      }
+      tellOfMove(running, news.join(QStringLiteral(", ")));
     }
     return true;
   }
@@ -146,9 +190,19 @@ void FieldKeyboard::showCursor(bool shown) {
   cursorCell()->setFocusFrame(shown);
 }
 
-void FieldKeyboard::tellOfMove(const QString& news) {
-  // A box that ended the game has spoken for itself, and a field at rest takes no moves.
-  if (game_.GameRunning()) tell(news);
+void FieldKeyboard::tellOfMove(bool wasRunning, const QString& news) {
+  // A move that ends the game opens a box, which speaks for itself; on a field at rest a move
+  // does nothing but tell so.
+  if (game_.GameRunning()) {
+    tell(news);
+  } else if (!wasRunning) {
+    tell(describeOutcome(game_));
+  }
+}
+
+QString FieldKeyboard::withOutcome(const QString& news) const {
+  const QString outcome = describeOutcome(game_);
+  return outcome.isEmpty() ? news : news + QStringLiteral(". ") + outcome;
 }
 
 void FieldKeyboard::tell(const QString& news) {

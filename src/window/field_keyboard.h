@@ -20,7 +20,8 @@ class FieldCells;
 
 // The field played without a mouse: while it holds the keyboard, one cell is the cursor, shown by
 // a focus frame. Space acts on it as the left button (its press sinks the cell, its release
-// uncovers it), M and the menu key as the right one.
+// uncovers it), M and the menu key as the right one. What a key did, or what it asks for (the
+// neighbours, the counter and the clock, the keys), a screen reader hears on the cursor cell.
 class FieldKeyboard : public QObject {
  public:
   FieldKeyboard(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
@@ -38,10 +39,13 @@ class FieldKeyboard : public QObject {
  private:
   bool keyPress(const QKeyEvent& key);
   bool keyRelease(const QKeyEvent& key);
+  void step(game::CursorMove move, bool toUnplayed);
   tk::TPanel* cursorCell() const;
   void showCursor(bool shown);
   void tell(const QString& news);
-  void tellOfMove(const QString& news);
+  // Tells what a move did, or, where the game had ended before it, that it has.
+  void tellOfMove(bool wasRunning, const QString& news);
+  QString withOutcome(const QString& news) const;
 
   const FieldCells& cells_;
   const game::Game& game_;
@@ -51,6 +55,7 @@ class FieldKeyboard : public QObject {
   // the key's auto-repeat.
   bool spaceDown_ = false;
   bool markKeyDown_ = false;
+  bool keysTold_ = false;
   QString news_;
 };
 

@@ -6,6 +6,7 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/cell_description.h"
 #include "window/maker_address.h"
 
 namespace window {
@@ -60,9 +61,8 @@ Layout createLayout(tk::TForm& form) {
   l.ground->setBevelOuter(tk::TBevel::Raised);
   l.ground->setBevelInner(tk::TBevel::Lowered);
   l.ground->setAccessibleName(QStringLiteral("Spielfeld"));
-  l.ground->setAccessibleDescription(
-      QStringLiteral("9 mal 9 Felder mit 10 Bomben. Pfeiltasten wählen ein Feld, Leertaste deckt "
-                     "es auf, M markiert es, S sagt restliche Mienen und Zeit"));
+  l.ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben. ") +
+                                     describeKeys());
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
   l.ground->setFocusPolicy(Qt::TabFocus);
 

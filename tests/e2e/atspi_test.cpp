@@ -307,11 +307,14 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
   xsession::tapKey('s');
   EXPECT_TRUE(waitUntil(
       [&] { return told("Feld 2, 1: markiert !", "restliche Mienen 9, vergangene Zeit 0"); }));
+  // Space on a "!" uncovers nothing: the cell is told as it is.
   toldFocus().clear();
   xsession::tapKey(kSpaceKey);
-  EXPECT_TRUE(waitUntil([&] {
-    return told("Feld 2, 1: markiert !", "M oder rechte Maustaste: Markierung weiterschalten");
-  }));
+  EXPECT_TRUE(waitUntil([&] { return told("Feld 2, 1: markiert !"); }));
+  // An arrow against the edge says so.
+  xsession::tapKey(0xff51);  // Left
+  xsession::tapKey(0xff51);
+  EXPECT_TRUE(waitUntil([&] { return told("Feld 1, 1: verdeckt", "Rand"); }));
 }
 
 // A button's press answers at once, also when it opens a box.

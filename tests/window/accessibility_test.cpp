@@ -71,8 +71,9 @@ class AccessibilityTest : public ShownWindowTest {
 };
 
 TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
+  // A cell still to be played says no more, as a screen reader speaks it on every step.
   EXPECT_EQ(nameOf(3, 7), QStringLiteral("Feld 3, 7: verdeckt"));
-  EXPECT_FALSE(accessible(window.cell(3, 7), QAccessible::Description).isEmpty());
+  EXPECT_EQ(accessible(window.cell(3, 7), QAccessible::Description), QString());
 
   const auto [i, j] = find(window_input::numbered);
   const QString prefix = QStringLiteral("Feld %1, %2: ").arg(i).arg(j);
@@ -91,9 +92,17 @@ TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   EXPECT_EQ(nameOf(e, f), QStringLiteral("Feld %1, %2: aufgedeckt").arg(e).arg(f));
 
   const auto [b, c] = find(window_input::bomb);
+  const auto [d, g] = find(window_input::bomb, {b, c});
   const NextBox loss;
   clickCell(Qt::LeftButton, b, c);
-  EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe").arg(b).arg(c));
+  EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe, getroffen").arg(b).arg(c));
+  EXPECT_EQ(nameOf(d, g), QStringLiteral("Feld %1, %2: Bombe").arg(d).arg(g));
+  // From now on every cell says how the game ended, and offers no move.
+  EXPECT_EQ(accessible(window.cell(3, 7), QAccessible::Description),
+            QStringLiteral("Spiel verloren, F2 für ein neues Spiel"));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(window.cell(3, 7))->actionInterface()->actionNames(),
+      QStringList());
 }
 
 // What a cell says follows the game and who holds it, not its looks: a held cell is "gedrückt"
@@ -459,11 +468,8 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   key(Qt::Key_S);
   EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9, vergangene Zeit 0"));
   key(Qt::Key_Left);
-  EXPECT_EQ(description(1, 1),
-            QStringLiteral("Leertaste oder linke Maustaste: aufdecken; M oder rechte Maustaste: "
-                           "Markierung weiterschalten"));
-  EXPECT_EQ(description(2, 1),
-            QStringLiteral("M oder rechte Maustaste: Markierung weiterschalten"));
+  EXPECT_EQ(description(1, 1), QString());
+  EXPECT_EQ(description(2, 1), QString());
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
 }
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
 #include "game/field_input.h"
 #include "modal.h"
+#include "qt_print.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
+#include "window/cell_description.h"
 #include "window/help_text.h"
 
 namespace {
@@ -215,6 +218,59 @@ TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
   }
   EXPECT_EQ(text, QString::fromUtf8(game::kWinMessage));
   EXPECT_FALSE(window.game().GameRunning());
+}
+
+// What the keys tell a screen reader, as the cursor cell's description: the keys when the field
+// first has the keyboard and on H, the edge, the neighbours on N, and after the game its end.
+TEST_F(FieldKeyboardTest, TheKeysTellWhatTheyDidOrAskFor) {
+  const auto told = [&] {
+    const QStringList at = framed();
+    if (at.size() != 1) return QStringLiteral("no cursor cell");
+    return QAccessible::queryAccessibleInterface(
+               window.cell(at[0].section(u',', 0, 0).toInt(), at[0].section(u',', 1).toInt()))
+        ->text(QAccessible::Description);
+  };
+  QCoreApplication::processEvents();
+  const QString keys = told();
+  EXPECT_TRUE(keys.startsWith(QStringLiteral("Pfeiltasten: ein Feld weiter")))
+      << keys.toStdString();
+  key(Qt::Key_Left);
+  EXPECT_EQ(told(), QStringLiteral("Rand"));
+  key(Qt::Key_H);
+  EXPECT_EQ(told(), keys);
+  key(Qt::Key_N);
+  EXPECT_EQ(told(), window::describeNeighbours(window.game(), 1, 1));
+  // With every cell covered, Shift and an arrow goes one cell on; an arrow that moves says nothing.
+  key(Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(framed(), QStringList{QStringLiteral("2,1")});
+  EXPECT_EQ(told(), QString());
+
+  // A fill that uncovers a "!" tells the counter that it gave back.
+  const auto [e, f] = find(window_input::empty);
+  const int g = e < 9 ? e + 1 : e - 1;
+  goTo(g, f);
+  key(Qt::Key_M);
+  EXPECT_EQ(told(), QStringLiteral("restliche Mienen 9"));
+  goTo(e, f);
+  key(Qt::Key_Space);
+  EXPECT_TRUE(told().endsWith(QStringLiteral(" Felder geöffnet, restliche Mienen 10")))
+      << told().toStdString();
+
+  const auto [i, j] = find(bomb);
+  {
+    const NextBox loss;
+    uncover(i, j);
+  }
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
+  const QString end = QStringLiteral("Spiel verloren, F2 für ein neues Spiel");
+  for (const Qt::Key k : {Qt::Key_Space, Qt::Key_M, Qt::Key_Right}) {
+    key(k);
+    EXPECT_EQ(told(), end) << k;
+  }
+  key(Qt::Key_S);
+  EXPECT_TRUE(told().endsWith(QStringLiteral(". ") + end)) << told().toStdString();
 }
 
 }  // namespace
