@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCursor>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -22,6 +23,27 @@ inline tk::TTimer* timerOf(const window::MainWindow& window) {
 inline tk::TPanel* groundOf(const window::MainWindow& window) {
   return window.findChild<tk::TPanel*>(QStringLiteral("ground"));
 }
+
+// Every news the window's notice tells while this lives, in order.
+class NoticeWatch : public QObject {
+ public:
+  explicit NoticeWatch(const window::MainWindow& window)
+      : frame_(window.findChild<QWidget*>(QStringLiteral("notice"))) {
+    frame_->installEventFilter(this);
+  }
+  ~NoticeWatch() override { frame_->removeEventFilter(this); }
+
+  QStringList told;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) told << frame_->findChild<QLabel*>()->text();
+    return false;
+  }
+
+ private:
+  QWidget* frame_;
+};
 
 // A new game, as "Neu" deals it.
 inline void deal(window::MainWindow& window) {

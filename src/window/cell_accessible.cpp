@@ -54,11 +54,8 @@ QString CellAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
       return said.name;
-    case QAccessible::Description: {
-      const QString news =
-          field_.keyboard().on(column_, row_) ? field_.keyboard().news() : QString();
-      return news.isEmpty() ? said.description : news;
-    }
+    case QAccessible::Description:
+      return said.description;
     default:
       return QAccessibleWidget::text(t);
   }

@@ -11,6 +11,7 @@
 #include "window/cell_accessible.h"
 #include "window/cell_description.h"
 #include "window/field_cells.h"
+#include "window/notice.h"
 
 namespace window {
 namespace {
@@ -64,8 +65,8 @@ QString towards(CursorMove move) {
 }  // namespace
 
 FieldKeyboard::FieldKeyboard(const FieldCells& cells, const game::Game& game,
-                             game::FieldMoves& moves)
-    : cells_(cells), game_(game), moves_(moves) {
+                             game::FieldMoves& moves, Notice& notice)
+    : cells_(cells), game_(game), moves_(moves), notice_(notice) {
   // A held key then repeats as presses alone, so every release is the key's real one.
   platform::askForDetectableAutoRepeat();
   cells_.field()->installEventFilter(this);
@@ -83,16 +84,12 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       // screen reader then follows the cell, not the field.
       QTimer::singleShot(0, this, [this] {
         if (!on(cursor_.column(), cursor_.row())) return;
+        tellFocus(cursorCell());
         // The keys are told the first time the field has the keyboard, and on asking (H).
-        if (!std::exchange(keysTold_, true)) {
-          tell(describeKeys());
-        } else {
-          tellFocus(cursorCell());
-        }
+        if (!std::exchange(keysTold_, true)) notice_.tell(describeKeys());
       });
       return false;
     case QEvent::FocusOut:
-      news_.clear();
       showCursor(false);
       // The keys' releases will not come here: a held cell goes back up.
       spaceDown_ = markKeyDown_ = false;
@@ -129,13 +126,13 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   }
   switch (key.key()) {
     case Qt::Key_S:
-      tell(withOutcome(describeStatus(game_)));
+      notice_.tell(withOutcome(describeStatus(game_)));
       return true;
     case Qt::Key_N:
-      tell(withOutcome(describeNeighbours(game_, cursor_.column(), cursor_.row())));
+      notice_.tell(withOutcome(describeNeighbours(game_, cursor_.column(), cursor_.row())));
       return true;
     case Qt::Key_H:
-      tell(describeKeys());
+      notice_.tell(describeKeys());
       return true;
     default:
       return false;
@@ -147,11 +144,10 @@ void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
   const bool moved = toUnplayed ? cursor_.moveToUnplayed(move, game_) : cursor_.move(move);
   showCursor(true);
   if (moved) {
-    news_.clear();
     tellFocus(cursorCell());
   } else {
-    tell(toUnplayed ? QStringLiteral("kein verdecktes Feld %1").arg(towards(move))
-                    : QStringLiteral("Rand"));
+    notice_.tell(toUnplayed ? QStringLiteral("kein verdecktes Feld %1").arg(towards(move))
+                            : QStringLiteral("Rand"));
   }
 }
 
@@ -191,23 +187,21 @@ void FieldKeyboard::showCursor(bool shown) {
 }
 
 void FieldKeyboard::tellOfMove(bool wasRunning, const QString& news) {
-  // A move that ends the game opens a box, which speaks for itself; on a field at rest a move
-  // does nothing but tell so.
   if (game_.GameRunning()) {
-    tell(news);
+    // The cell as it is now, as a new object, since a screen reader cannot hear a changed name;
+    // then the news.
+    tellCellAnew(cursorCell());
+    if (!news.isEmpty()) notice_.tell(news);
   } else if (!wasRunning) {
-    tell(describeOutcome(game_));
+    // On a field at rest a move does nothing but tell so. A move that ended the game opened a
+    // box, which spoke for itself.
+    notice_.tell(describeOutcome(game_));
   }
 }
 
 QString FieldKeyboard::withOutcome(const QString& news) const {
   const QString outcome = describeOutcome(game_);
   return outcome.isEmpty() ? news : news + QStringLiteral(". ") + outcome;
-}
-
-void FieldKeyboard::tell(const QString& news) {
-  news_ = news;
-  tellCellAnew(cursorCell());
 }
 
 }  // namespace window

@@ -17,6 +17,7 @@
 #include "window/field_touch.h"
 #include "window/game_view.h"
 #include "window/help_text.h"
+#include "window/notice.h"
 #include "window/web_link.h"
 
 namespace window {
@@ -30,14 +31,15 @@ MainWindow::MainWindow()
       game_(std::make_unique<game::Game>(*view_)),
       input_(std::make_unique<game::FieldInput>(*game_, *view_)),
       link_(std::make_unique<WebLink>(*layout_.l_link)),
-      keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *game_)),
+      notice_(std::make_unique<Notice>(*this)),
+      keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *game_, *notice_)),
       touch_(std::make_unique<FieldTouch>(*cells_, *game_, *game_)),
       accessible_(std::make_unique<AccessibleField>(*cells_, *game_, *game_, *keyboard_)) {
   game::Game& game = *game_;
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });
-  connect(layout_.fb_neu, &QPushButton::clicked, this, [&game] { game.fb_neuClick(); });
+  connect(layout_.fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(layout_.fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
-  new QShortcut(QKeySequence(Qt::Key_F2), this, this, [&game] { game.fb_neuClick(); });
+  new QShortcut(QKeySequence(Qt::Key_F2), this, this, &MainWindow::fb_neuClick);
   new QShortcut(QKeySequence(Qt::Key_F1), this, this, &MainWindow::fb_infoClick);
   connect(mouseRouter(), &tk::MouseRouter::captureLost, this,
           [&game] { game.letGo(game::Presser::Mouse); });
@@ -92,6 +94,12 @@ void MainWindow::FieldMouseUp(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
   input_->FieldMouseUp(i, j, button);
+}
+
+void MainWindow::fb_neuClick() {
+  game_->fb_neuClick();
+  // A sighted player sees the field come back; a screen reader hears it.
+  notice_->tell(QStringLiteral("Neues Spiel"));
 }
 
 void MainWindow::fb_infoClick() {

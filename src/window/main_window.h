@@ -18,6 +18,7 @@ class FieldCells;
 class FieldKeyboard;
 class FieldTouch;
 class GameView;
+class Notice;
 class WebLink;
 
 // The game's one window: it lays out its controls and the 81 cells, and connects them to the game.
@@ -42,6 +43,7 @@ class MainWindow : public tk::TForm {
   void createCells();
   void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);
+  void fb_neuClick();
   void fb_infoClick();
 
   Layout layout_;
@@ -50,6 +52,7 @@ class MainWindow : public tk::TForm {
   std::unique_ptr<game::Game> game_;
   std::unique_ptr<game::FieldInput> input_;
   std::unique_ptr<WebLink> link_;
+  std::unique_ptr<Notice> notice_;
   // Gone before the window's controls, whose last focus changes they must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;

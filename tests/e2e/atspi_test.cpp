@@ -135,6 +135,37 @@ class FocusListener {
   bool registered_;
 };
 
+// What the program told as notices, in order: the text of each notification as it showed.
+std::vector<QString>& toldNotices() {
+  static std::vector<QString> told;
+  return told;
+}
+// While it lives, the text of every notification that shows is kept in toldNotices().
+class NoticeListener {
+ public:
+  NoticeListener()
+      : listener_(atspi_event_listener_new(keep, nullptr, nullptr)),
+        registered_(atspi_event_listener_register(listener_, kEvent, nullptr)) {}
+  ~NoticeListener() {
+    atspi_event_listener_deregister(listener_, kEvent, nullptr);
+    g_object_unref(listener_);
+  }
+  bool registered() const { return registered_; }
+
+ private:
+  static constexpr const char* kEvent = "object:state-changed:showing";
+  static void keep(AtspiEvent* event, void*) {
+    if (event->detail1 == 1 && roleOf(event->source) == ATSPI_ROLE_NOTIFICATION) {
+      const Object line(atspi_accessible_get_child_at_index(event->source, 0, nullptr));
+      toldNotices().push_back(line ? nameOf(line.get()) : QString());
+    }
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+  }
+
+  AtspiEventListener* listener_;
+  bool registered_;
+};
+
 class AtspiTest : public ::testing::Test, public GameScreen {
  protected:
   QProcess game;
@@ -150,6 +181,7 @@ class AtspiTest : public ::testing::Test, public GameScreen {
       return app && find(app.get(), byRole(ATSPI_ROLE_TABLE)) != nullptr;
     })) << "the program does not show on the accessibility bus";
     toldFocus().clear();
+    toldNotices().clear();
   }
   void TearDown() override {
     xsession::releaseAll();
@@ -194,6 +226,18 @@ class AtspiTest : public ::testing::Test, public GameScreen {
     xsession::tapKey(kTabKey);
   }
   bool cursorOn(int i, int j) { return has(cell(i, j).get(), ATSPI_STATE_FOCUSED); }
+  // Once a box has closed, the keyboard is back on the field, the cursor where it was. Without a
+  // window manager the X server gives its keys to the window only after a click on it.
+  bool keyboardBackOnTheField() {
+    clickAt(QPoint(2, 2), xsession::kLeft);
+    return waitUntil([&] {
+      if (xsession::focus() != window) return false;
+      for (int n = 0; n < 81; ++n) {
+        if (cursorOn(n % 9 + 1, n / 9 + 1)) return true;
+      }
+      return false;
+    });
+  }
   // What every cell says after its place, row by row, and then the clock.
   QStringList field() const {
     QStringList said;
@@ -224,6 +268,19 @@ class AtspiTest : public ::testing::Test, public GameScreen {
       }));
     }
     return longest;
+  }
+  bool noticed(const QString& news) {
+    return std::find(toldNotices().begin(), toldNotices().end(), news) != toldNotices().end();
+  }
+  // The keyboard's cursor to a cell, by keys.
+  void cursorTo(int i, int j) {
+    xsession::pressKey(kControlKey);
+    xsession::tapKey(kHomeKey);
+    xsession::releaseKey(kControlKey);
+    for (int n = 1; n < i; ++n)
+      xsession::tapKey(kRightKey);
+    for (int n = 1; n < j; ++n)
+      xsession::tapKey(kDownKey);
   }
   bool told(const QString& name, const QString& description = {}) {
     for (const Told& t : toldFocus()) {
@@ -294,27 +351,109 @@ TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
   EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
 }
 
-// A key's move tells the cursor cell anew, with what the move did as its description.
+// A key's move tells the cursor cell anew, and what the move did or the key asked for as a notice.
 TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
-  const FocusListener listener;
-  ASSERT_TRUE(listener.registered());
+  const FocusListener focus;
+  const NoticeListener notices;
+  ASSERT_TRUE(focus.registered() && notices.registered());
   keyboardOnTheField();
-  ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));
-  xsession::tapKey(0xff53);  // Right
+  // The keys, the first time the field has the keyboard.
+  ASSERT_TRUE(waitUntil([&] {
+    return cursorOn(1, 1) && !toldNotices().empty() &&
+           toldNotices().front().startsWith(QStringLiteral("Pfeiltasten: "));
+  }));
+  xsession::tapKey(kRightKey);
   ASSERT_TRUE(waitUntil([&] { return told("Feld 2, 1: verdeckt"); }));
   xsession::tapKey('m');
-  EXPECT_TRUE(waitUntil([&] { return told("Feld 2, 1: markiert !", "restliche Mienen 9"); }));
+  EXPECT_TRUE(
+      waitUntil([&] { return told("Feld 2, 1: markiert !") && noticed("restliche Mienen 9"); }));
   xsession::tapKey('s');
-  EXPECT_TRUE(waitUntil(
-      [&] { return told("Feld 2, 1: markiert !", "restliche Mienen 9, vergangene Zeit 0"); }));
+  EXPECT_TRUE(waitUntil([&] { return noticed("restliche Mienen 9, vergangene Zeit 0"); }));
   // Space on a "!" uncovers nothing: the cell is told as it is.
   toldFocus().clear();
   xsession::tapKey(kSpaceKey);
   EXPECT_TRUE(waitUntil([&] { return told("Feld 2, 1: markiert !"); }));
   // An arrow against the edge says so.
-  xsession::tapKey(0xff51);  // Left
-  xsession::tapKey(0xff51);
-  EXPECT_TRUE(waitUntil([&] { return told("Feld 1, 1: verdeckt", "Rand"); }));
+  xsession::tapKey(kLeftKey);
+  xsession::tapKey(kLeftKey);
+  EXPECT_TRUE(waitUntil([&] { return noticed("Rand"); }));
+}
+
+// What a sighted player sees change is heard: a new game by F2 and by "Neu", a fill that gives a
+// "!" back to the counter, and after the end of a game that every key now only tells so.
+TEST_F(AtspiTest, TheGamesNewsIsHeard) {
+  const NoticeListener notices;
+  ASSERT_TRUE(notices.registered());
+  keyboardOnTheField();
+  ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));
+  xsession::tapKey(kF2Key);
+  EXPECT_TRUE(waitUntil([&] { return noticed("Neues Spiel"); }));
+  toldNotices().clear();
+  ASSERT_TRUE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
+  EXPECT_TRUE(waitUntil([&] { return noticed("Neues Spiel"); }));
+
+  // Marks "!" on the covered cells left, right, above and below a covered cell, then uncovers it
+  // by Space: if it is empty, its fill uncovers them all and gives their marks back; if it shows
+  // a number, the marks go again and another cell is tried; a bomb ends the deal.
+  const auto name = [&](int i, int j) {
+    return nameOf(cell(i, j).get()).section(QStringLiteral(": "), 1);
+  };
+  bool gaveBack = false;
+  for (int tries = 0; tries < 40 && !gaveBack; ++tries) {
+    if (dialog()) {
+      ASSERT_TRUE(closeBox());
+      toldNotices().clear();
+      ASSERT_TRUE(act(button(QStringLiteral("Neu")).get(), QStringLiteral("Press")));
+      ASSERT_TRUE(waitUntil([&] { return noticed("Neues Spiel"); }));
+      ASSERT_TRUE(keyboardBackOnTheField());
+    }
+    int i = 0, j = 0;
+    for (int n = 0; n < 81 && i == 0; ++n) {
+      if (name(n % 7 + 2, n / 7 % 7 + 2) == u"verdeckt") i = n % 7 + 2, j = n / 7 % 7 + 2;
+    }
+    ASSERT_NE(i, 0) << "no covered cell inside the field";
+    std::vector<std::pair<int, int>> marked;
+    for (const auto& [a, b] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}}) {
+      if (name(a, b) != u"verdeckt") continue;
+      ASSERT_TRUE(act(cell(a, b).get(), QStringLiteral("markieren")));
+      ASSERT_TRUE(waitUntil([&] { return name(a, b) == u"markiert !"; }));
+      marked.emplace_back(a, b);
+    }
+    toldNotices().clear();
+    cursorTo(i, j);
+    xsession::tapKey(kSpaceKey);
+    ASSERT_TRUE(waitUntil([&] {
+      return dialog() != nullptr || name(i, j).startsWith(QStringLiteral("aufgedeckt"));
+    })) << "Space on "
+        << i << "," << j;
+    if (dialog()) continue;
+    if (name(i, j) == u"aufgedeckt") {
+      gaveBack = !marked.empty();
+      EXPECT_TRUE(waitUntil([&] {
+        return std::any_of(toldNotices().begin(), toldNotices().end(), [](const QString& news) {
+          return news.contains(QStringLiteral("Felder geöffnet, restliche Mienen"));
+        });
+      })) << toldNotices().size();
+      continue;
+    }
+    for (const auto& [a, b] : marked) {
+      for (int step = 0; step < 2; ++step)
+        ASSERT_TRUE(act(cell(a, b).get(), QStringLiteral("markieren")));
+      ASSERT_TRUE(waitUntil([&] { return name(a, b) == u"verdeckt"; }));
+    }
+  }
+  EXPECT_TRUE(gaveBack) << "no fill gave a mark back in 40 tries";
+
+  // The end of a game, then Space.
+  uncoverUntilABoxOpens();
+  ASSERT_TRUE(closeBox());
+  ASSERT_TRUE(keyboardBackOnTheField());
+  toldNotices().clear();
+  xsession::tapKey(kSpaceKey);
+  EXPECT_TRUE(waitUntil([&] {
+    return noticed("Spiel verloren, F2 für ein neues Spiel") ||
+           noticed("Spiel gewonnen, F2 für ein neues Spiel");
+  }));
 }
 
 // A button's press answers at once, also when it opens a box.

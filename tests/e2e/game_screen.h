@@ -9,6 +9,12 @@ inline constexpr std::uint32_t kReturnKey = 0xff0d;
 inline constexpr std::uint32_t kTabKey = 0xff09;
 inline constexpr std::uint32_t kSpaceKey = 0x0020;
 inline constexpr std::uint32_t kEscapeKey = 0xff1b;
+inline constexpr std::uint32_t kHomeKey = 0xff50;
+inline constexpr std::uint32_t kLeftKey = 0xff51;
+inline constexpr std::uint32_t kRightKey = 0xff53;
+inline constexpr std::uint32_t kDownKey = 0xff54;
+inline constexpr std::uint32_t kF2Key = 0xffbf;
+inline constexpr std::uint32_t kControlKey = 0xffe3;
 
 // The real program's window as the X server shows it, and a player's hands on it. Positions are in
 // the window's own pixels; at a scale factor above 1 the events and the pictures are scaled for it.

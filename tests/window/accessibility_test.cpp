@@ -3,6 +3,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
 #include <tuple>
 #include <utility>
@@ -34,6 +35,14 @@ class Listener {
   // Where in the order of all events the first one of this kind for the object came; -1 if none.
   int placeOf(QObject* object, QAccessible::Event event) const {
     for (size_t k = 0; k < told().size(); ++k) {
+      if (told()[k] == std::pair{object, event}) return static_cast<int>(k);
+    }
+    return -1;
+  }
+
+  // The same for the last one.
+  int lastPlaceOf(QObject* object, QAccessible::Event event) const {
+    for (size_t k = told().size(); k-- > 0;) {
       if (told()[k] == std::pair{object, event}) return static_cast<int>(k);
     }
     return -1;
@@ -459,23 +468,28 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), Events{QAccessible::Focus});
   EXPECT_EQ(reader.toldOf(counter), Events{});
   const QAccessible::Id before = id(2, 1);
+  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
   key(Qt::Key_M);
-  // The mark's new name comes with the new object; no name change is told for it after.
+  // The mark's new name comes with the new object; no name change is told for it after. Then the
+  // counter, as a notice.
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), (Events{QAccessible::Focus, QAccessible::Focus}));
   EXPECT_NE(id(2, 1), before);
-  EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+  EXPECT_GT(reader.lastPlaceOf(notice, QAccessible::ObjectShow),
+            reader.lastPlaceOf(window.cell(2, 1), QAccessible::Focus));
+  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("restliche Mienen 9"));
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
   key(Qt::Key_S);
-  EXPECT_EQ(description(2, 1), QStringLiteral("restliche Mienen 9, vergangene Zeit 0"));
-  key(Qt::Key_Left);
-  EXPECT_EQ(description(1, 1), QString());
+  EXPECT_EQ(notice->findChild<QLabel*>()->text(),
+            QStringLiteral("restliche Mienen 9, vergangene Zeit 0"));
   EXPECT_EQ(description(2, 1), QString());
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
 }
 
 // Space tells how many cells an empty one opened; a number says what it is by its name and its
-// meaning by its description. The cursor cell's news comes first, then one name change for each
-// other cell the fill opened, so that a screen reader speaks the move before it reads the rest.
+// meaning by its description. The cursor cell comes first, then the notice of how many cells
+// opened, then one name change for each other cell the fill opened, so that a screen reader
+// speaks the move before it reads the rest.
 TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -492,8 +506,9 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   const Listener reader;
   QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
   QCoreApplication::processEvents();
-  const int news = reader.placeOf(window.cell(i, j), QAccessible::Focus);
-  ASSERT_GE(news, 0);
+  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
+  const int news = reader.placeOf(notice, QAccessible::ObjectShow);
+  ASSERT_GT(news, reader.placeOf(window.cell(i, j), QAccessible::Focus));
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
@@ -507,8 +522,7 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   }
   ASSERT_GT(opened, 1);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_EQ(accessible(window.cell(i, j), QAccessible::Description),
-            QStringLiteral("%1 Felder geöffnet").arg(opened));
+  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("%1 Felder geöffnet").arg(opened));
 }
 
 // The window is a frame, the captions label what they name, and the web link is a link whose

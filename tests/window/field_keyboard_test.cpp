@@ -220,57 +220,69 @@ TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
   EXPECT_FALSE(window.game().GameRunning());
 }
 
-// What the keys tell a screen reader, as the cursor cell's description: the keys when the field
-// first has the keyboard and on H, the edge, the neighbours on N, and after the game its end.
-TEST_F(FieldKeyboardTest, TheKeysTellWhatTheyDidOrAskFor) {
-  const auto told = [&] {
-    const QStringList at = framed();
-    if (at.size() != 1) return QStringLiteral("no cursor cell");
-    return QAccessible::queryAccessibleInterface(
-               window.cell(at[0].section(u',', 0, 0).toInt(), at[0].section(u',', 1).toInt()))
-        ->text(QAccessible::Description);
+// What the keys tell a screen reader as a notice: the keys when the field first has the keyboard
+// and on H, the edge, the neighbours on N, a new game, the counter a fill gave back, and after the
+// game its end. A step to another cell tells nothing, the cell being spoken.
+TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
+  window::MainWindow window;
+  const window_input::NoticeWatch notice(window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), k, modifiers);
+    QCoreApplication::processEvents();
   };
-  QCoreApplication::processEvents();
-  const QString keys = told();
-  EXPECT_TRUE(keys.startsWith(QStringLiteral("Pfeiltasten: ein Feld weiter")))
-      << keys.toStdString();
+  key(Qt::Key_Tab);
+  key(Qt::Key_Tab);
+  ASSERT_EQ(notice.told.size(), 1);
+  const QString keys = notice.told.back();
+  EXPECT_EQ(keys, window::describeKeys());
   key(Qt::Key_Left);
-  EXPECT_EQ(told(), QStringLiteral("Rand"));
   key(Qt::Key_H);
-  EXPECT_EQ(told(), keys);
   key(Qt::Key_N);
-  EXPECT_EQ(told(), window::describeNeighbours(window.game(), 1, 1));
-  // With every cell covered, Shift and an arrow goes one cell on; an arrow that moves says nothing.
-  key(Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(framed(), QStringList{QStringLiteral("2,1")});
-  EXPECT_EQ(told(), QString());
+  key(Qt::Key_Right, Qt::ShiftModifier);  // every cell covered: one cell on
+  key(Qt::Key_Right);
+  key(Qt::Key_F2);
+  EXPECT_EQ(notice.told, (QStringList{keys, QStringLiteral("Rand"), keys,
+                                      window::describeNeighbours(window.game(), 1, 1),
+                                      QStringLiteral("Neues Spiel")}));
 
   // A fill that uncovers a "!" tells the counter that it gave back.
-  const auto [e, f] = find(window_input::empty);
+  const auto [e, f] = window_input::findCell(window, window_input::empty);
   const int g = e < 9 ? e + 1 : e - 1;
+  const auto goTo = [&](int i, int j) {
+    key(Qt::Key_Home, Qt::ControlModifier);
+    for (int n = 1; n < i; ++n)
+      key(Qt::Key_Right);
+    for (int n = 1; n < j; ++n)
+      key(Qt::Key_Down);
+  };
   goTo(g, f);
   key(Qt::Key_M);
-  EXPECT_EQ(told(), QStringLiteral("restliche Mienen 9"));
+  EXPECT_EQ(notice.told.back(), QStringLiteral("restliche Mienen 9"));
   goTo(e, f);
   key(Qt::Key_Space);
-  EXPECT_TRUE(told().endsWith(QStringLiteral(" Felder geöffnet, restliche Mienen 10")))
-      << told().toStdString();
+  EXPECT_TRUE(notice.told.back().endsWith(QStringLiteral(" Felder geöffnet, restliche Mienen 10")))
+      << notice.told.back().toStdString();
 
-  const auto [i, j] = find(bomb);
+  const auto [i, j] = window_input::findCell(window, bomb);
   {
     const NextBox loss;
-    uncover(i, j);
+    goTo(i, j);
+    key(Qt::Key_Space);
   }
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
   const QString end = QStringLiteral("Spiel verloren, F2 für ein neues Spiel");
-  for (const Qt::Key k : {Qt::Key_Space, Qt::Key_M, Qt::Key_Right}) {
+  for (const Qt::Key k : {Qt::Key_Space, Qt::Key_M}) {
     key(k);
-    EXPECT_EQ(told(), end) << k;
+    EXPECT_EQ(notice.told.back(), end) << k;
   }
   key(Qt::Key_S);
-  EXPECT_TRUE(told().endsWith(QStringLiteral(". ") + end)) << told().toStdString();
+  EXPECT_TRUE(notice.told.back().endsWith(QStringLiteral(". ") + end))
+      << notice.told.back().toStdString();
 }
 
 }  // namespace

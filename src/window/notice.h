@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace window {
+
+// News for a screen reader that leaves the keyboard where it is: a notification, which Orca speaks
+// at once and flashes on the braille line. A sighted player sees nothing of it.
+class Notice {
+ public:
+  explicit Notice(QWidget& window);
+
+  void tell(const QString& news);
+  // The last news told.
+  QString text() const;
+
+ private:
+  QWidget* frame_;
+  QLabel* line_;
+};
+
+}  // namespace window
