@@ -102,21 +102,20 @@ void Game::stepMark(int i, int j) {
 }
 
 int Game::BombsLeft() const {
-  int bangs = 0;
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j)
-      bangs += state_(i, j) == kMarkedBomb ? 1 : 0;
-  }
-  return kBombCount - bangs;
+  return kBombCount - cellsIn(kMarkedBomb);
 }
 
 int Game::uncoveredCells() const {
-  int uncovered = 0;
+  return cellsIn(kUncovered);
+}
+
+int Game::cellsIn(int state) const {
+  int cells = 0;
   for (int i = 1; i <= kFieldSize; ++i) {
     for (int j = 1; j <= kFieldSize; ++j)
-      uncovered += state_(i, j) == kUncovered ? 1 : 0;
+      cells += state_(i, j) == state ? 1 : 0;
   }
-  return uncovered;
+  return cells;
 }
 
 void Game::uncover(int i, int j) {

@@ -97,6 +97,7 @@ class Game : public FieldMoves {
   void raiseUnlessHeld(int i, int j);
   void showCount(int i, int j);
   void showCounter();
+  int cellsIn(int state) const;
 
   GameWindow& window_;
   FieldGrid<int> content_;

@@ -11,18 +11,6 @@
 namespace tk {
 namespace {
 
-// Clicks from the event loop, so that the caller has its answer before anything the click opens,
-// and only if no box has come to hold the window in the meantime.
-template <typename Control, typename Click>
-void clickLater(Control* control, Click click) {
-  QMetaObject::invokeMethod(
-      control,
-      [control, click] {
-        if (!heldByABox(control)) click(control);
-      },
-      Qt::QueuedConnection);
-}
-
 // A push button whose press clicks it, as long as no box holds its window.
 class ButtonAccessible : public QAccessibleWidget {
  public:
@@ -53,7 +41,8 @@ class ButtonAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(name);
       return;
     }
-    clickLater(button(), [](TButton* b) { b->click(); });
+    TButton* clicked = button();
+    actLater(clicked, [clicked] { clicked->click(); });
   }
 
  private:
@@ -99,7 +88,8 @@ class LabelAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(name);
       return;
     }
-    clickLater(label(), [](TLabel* link) { emit link->clicked(); });
+    TLabel* link = label();
+    actLater(link, [link] { emit link->clicked(); });
   }
 
  private:
@@ -121,6 +111,15 @@ QAccessibleInterface* classicFactory(const QString&, QObject* object) {
 bool heldByABox(const QWidget* widget) {
   const QWidget* box = QApplication::activeModalWidget();
   return box != nullptr && box != widget->window();
+}
+
+void actLater(QWidget* widget, std::function<void()> work) {
+  QMetaObject::invokeMethod(
+      widget,
+      [widget, work = std::move(work)] {
+        if (!heldByABox(widget)) work();
+      },
+      Qt::QueuedConnection);
 }
 
 void useClassicAccessibles() {

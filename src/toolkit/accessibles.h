@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace tk {
@@ -13,5 +15,9 @@ void useClassicAccessibles();
 // the window under it takes none, from any source: its controls' accessible actions neither act
 // nor are offered.
 bool heldByABox(const QWidget* widget);
+
+// Does an accessible action's work from the event loop, so that the caller has its answer before
+// anything the work opens, and only if no box has come to hold the widget's window meanwhile.
+void actLater(QWidget* widget, std::function<void()> work);
 
 }  // namespace tk

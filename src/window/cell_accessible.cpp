@@ -83,23 +83,16 @@ QString CellAccessible::localizedActionDescription(const QString& name) const {
 void CellAccessible::doAction(const QString& name) {
   if (!actionNames().contains(name)) return;
   const bool uncover = name == kUncover;
-  // From the event loop, so that the caller has its answer before a box that the move opens; by
-  // then a box may hold the window, which no move gets past.
   game::FieldMoves& moves = field_.moves();
-  QWidget* cell = widget();
   const int i = column_, j = row_;
-  QMetaObject::invokeMethod(
-      cell,
-      [&moves, cell, uncover, i, j] {
-        if (tk::heldByABox(cell)) return;
-        if (uncover) {
-          moves.press(game::Presser::Assistive, i, j);
-          moves.release(game::Presser::Assistive, true);
-        } else {
-          moves.stepMark(i, j);
-        }
-      },
-      Qt::QueuedConnection);
+  tk::actLater(widget(), [&moves, uncover, i, j] {
+    if (uncover) {
+      moves.press(game::Presser::Assistive, i, j);
+      moves.release(game::Presser::Assistive, true);
+    } else {
+      moves.stepMark(i, j);
+    }
+  });
 }
 
 QStringList CellAccessible::keyBindingsForAction(const QString& name) const {

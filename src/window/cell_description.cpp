@@ -105,10 +105,12 @@ QString describeKeys() {
       "neues Spiel. F1: Spielregeln");
 }
 
+QString describeCounter(const game::Game& game) {
+  return QStringLiteral("restliche Mienen %1").arg(game.BombsLeft());
+}
+
 QString describeStatus(const game::Game& game) {
-  return QStringLiteral("restliche Mienen %1, vergangene Zeit %2")
-      .arg(game.BombsLeft())
-      .arg(game.seconds());
+  return describeCounter(game) + QStringLiteral(", vergangene Zeit %1").arg(game.seconds());
 }
 
 }  // namespace window

@@ -26,6 +26,9 @@ QString describeOutcome(const game::Game& game);
 // The keys of the field, for a screen reader to speak.
 QString describeKeys();
 
+// The counter in words: "restliche Mienen 9".
+QString describeCounter(const game::Game& game);
+
 // The counter and the clock in words: "restliche Mienen 9, vergangene Zeit 42".
 QString describeStatus(const game::Game& game);
 

@@ -120,7 +120,7 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
     if (!std::exchange(markKeyDown_, true)) {
       const bool running = game_.GameRunning();
       moves_.stepMark(cursor_.column(), cursor_.row());
-      tellOfMove(running, QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft()));
+      tellOfMove(running, describeCounter(game_));
     }
     return true;
   }
@@ -164,9 +164,7 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
       const int opened = game_.uncoveredCells() - before;
       if (opened > 1) news << QStringLiteral("%1 Felder geöffnet").arg(opened);
       // A fill that uncovers a "!" gives its bomb back to the counter.
-      if (game_.BombsLeft() != bombsLeft) {
-        news << QStringLiteral("restliche Mienen %1").arg(game_.BombsLeft());
-      }
+      if (game_.BombsLeft() != bombsLeft) news << describeCounter(game_);
       tellOfMove(running, news.join(QStringLiteral(", ")));
     }
     return true;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/cell_touch.h"
+#include "window/field_cells.h"
 
 class QEventPoint;
 namespace game {
@@ -15,8 +16,6 @@ class Game;
 }  // namespace game
 
 namespace window {
-
-class FieldCells;
 
 // The field played by touch: the first finger on a cell is followed, as game::CellTouch tells, and
 // further fingers are ignored until it lifts. Taps elsewhere in the window reach the controls as
@@ -30,7 +29,7 @@ class FieldTouch : public QObject {
 
  private:
   static constexpr std::chrono::milliseconds kLongPress{500};
-  using Cell = std::pair<int, int>;
+  using Cell = FieldCells::Cell;
 
   void follow(const QEventPoint& point);
   void end(game::CellTouch::Effect effect);

@@ -101,6 +101,34 @@ bool act(AtspiAccessible* object, const QString& action) {
   return done;
 }
 
+// While it lives, every event of one kind that the buses deliver goes to keep.
+class EventListener {
+ public:
+  EventListener(const char* event, void (*keep)(const AtspiEvent&))
+      : event_(event),
+        keep_(keep),
+        listener_(atspi_event_listener_new(handle, this, nullptr)),
+        registered_(atspi_event_listener_register(listener_, event_, nullptr)) {}
+  ~EventListener() {
+    atspi_event_listener_deregister(listener_, event_, nullptr);
+    g_object_unref(listener_);
+  }
+  EventListener(const EventListener&) = delete;
+  EventListener& operator=(const EventListener&) = delete;
+  bool registered() const { return registered_; }
+
+ private:
+  static void handle(AtspiEvent* event, void* self) {
+    static_cast<EventListener*>(self)->keep_(*event);
+    g_boxed_free(ATSPI_TYPE_EVENT, event);
+  }
+
+  const char* event_;
+  void (*keep_)(const AtspiEvent&);
+  AtspiEventListener* listener_;
+  bool registered_;
+};
+
 // What the program told of focus changes, in order: the object's name and description then.
 struct Told {
   QString name;
@@ -110,61 +138,24 @@ std::vector<Told>& toldFocus() {
   static std::vector<Told> told;
   return told;
 }
-// While it lives, every object that gains the focus is kept in toldFocus().
-class FocusListener {
- public:
-  FocusListener()
-      : listener_(atspi_event_listener_new(keep, nullptr, nullptr)),
-        registered_(atspi_event_listener_register(listener_, kEvent, nullptr)) {}
-  ~FocusListener() {
-    atspi_event_listener_deregister(listener_, kEvent, nullptr);
-    g_object_unref(listener_);
-  }
-  bool registered() const { return registered_; }
-
- private:
-  static constexpr const char* kEvent = "object:state-changed:focused";
-  static void keep(AtspiEvent* event, void*) {
-    if (event->detail1 == 1) {
-      toldFocus().push_back({nameOf(event->source), descriptionOf(event->source)});
-    }
-    g_boxed_free(ATSPI_TYPE_EVENT, event);
-  }
-
-  AtspiEventListener* listener_;
-  bool registered_;
-};
+constexpr const char* kFocusEvents = "object:state-changed:focused";
+void keepFocus(const AtspiEvent& event) {
+  if (event.detail1 == 1)
+    toldFocus().push_back({nameOf(event.source), descriptionOf(event.source)});
+}
 
 // What the program told as notices, in order: the text of each notification as it showed.
 std::vector<QString>& toldNotices() {
   static std::vector<QString> told;
   return told;
 }
-// While it lives, the text of every notification that shows is kept in toldNotices().
-class NoticeListener {
- public:
-  NoticeListener()
-      : listener_(atspi_event_listener_new(keep, nullptr, nullptr)),
-        registered_(atspi_event_listener_register(listener_, kEvent, nullptr)) {}
-  ~NoticeListener() {
-    atspi_event_listener_deregister(listener_, kEvent, nullptr);
-    g_object_unref(listener_);
+constexpr const char* kShowingEvents = "object:state-changed:showing";
+void keepNotice(const AtspiEvent& event) {
+  if (event.detail1 == 1 && roleOf(event.source) == ATSPI_ROLE_NOTIFICATION) {
+    const Object line(atspi_accessible_get_child_at_index(event.source, 0, nullptr));
+    toldNotices().push_back(line ? nameOf(line.get()) : QString());
   }
-  bool registered() const { return registered_; }
-
- private:
-  static constexpr const char* kEvent = "object:state-changed:showing";
-  static void keep(AtspiEvent* event, void*) {
-    if (event->detail1 == 1 && roleOf(event->source) == ATSPI_ROLE_NOTIFICATION) {
-      const Object line(atspi_accessible_get_child_at_index(event->source, 0, nullptr));
-      toldNotices().push_back(line ? nameOf(line.get()) : QString());
-    }
-    g_boxed_free(ATSPI_TYPE_EVENT, event);
-  }
-
-  AtspiEventListener* listener_;
-  bool registered_;
-};
+}
 
 class AtspiTest : public ::testing::Test, public GameScreen {
  protected:
@@ -338,7 +329,7 @@ TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
 // Tab onto the field, and the return from a box, leave the focus on the cursor cell, and the
 // program tells a screen reader so.
 TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
-  const FocusListener listener;
+  const EventListener listener(kFocusEvents, keepFocus);
   ASSERT_TRUE(listener.registered());
   keyboardOnTheField();
   EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
@@ -353,8 +344,8 @@ TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
 
 // A key's move tells the cursor cell anew, and what the move did or the key asked for as a notice.
 TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
-  const FocusListener focus;
-  const NoticeListener notices;
+  const EventListener focus(kFocusEvents, keepFocus);
+  const EventListener notices(kShowingEvents, keepNotice);
   ASSERT_TRUE(focus.registered() && notices.registered());
   keyboardOnTheField();
   // The keys, the first time the field has the keyboard.
@@ -382,7 +373,7 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
 // What a sighted player sees change is heard: a new game by F2 and by "Neu", a fill that gives a
 // "!" back to the counter, and after the end of a game that every key now only tells so.
 TEST_F(AtspiTest, TheGamesNewsIsHeard) {
-  const NoticeListener notices;
+  const EventListener notices(kShowingEvents, keepNotice);
   ASSERT_TRUE(notices.registered());
   keyboardOnTheField();
   ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));
