@@ -87,6 +87,39 @@ QString describeNeighbours(const game::Game& game, int column, int row) {
   return told.join(QStringLiteral(". "));
 }
 
+game::FieldGrid<bool> openCells(const game::Game& game) {
+  game::FieldGrid<bool> open;
+  for (int i = 1; i <= game::kFieldSize; ++i) {
+    for (int j = 1; j <= game::kFieldSize; ++j)
+      open(i, j) = game.FieldState(i, j) == game::kUncovered;
+  }
+  return open;
+}
+
+QString describeOpened(const game::Game& game, const game::FieldGrid<bool>& openBefore) {
+  const auto opened = [&](int i, int j) {
+    return game.FieldState(i, j) == game::kUncovered && !openBefore(i, j);
+  };
+  QStringList rows;
+  for (int j = 1; j <= game::kFieldSize; ++j) {
+    QStringList runs;
+    for (int i = 1; i <= game::kFieldSize; ++i) {
+      if (!opened(i, j)) continue;
+      const int count = game.FieldContent(i, j);
+      const int first = i;
+      while (i < game::kFieldSize && opened(i + 1, j) && game.FieldContent(i + 1, j) == count)
+        ++i;
+      const QString columns =
+          i == first ? QString::number(first) : QStringLiteral("%1 bis %2").arg(first).arg(i);
+      runs << (count == 0 ? columns + QStringLiteral(" leer")
+                          : QStringLiteral("%1: %2").arg(columns).arg(count));
+    }
+    if (!runs.isEmpty())
+      rows << QStringLiteral("Zeile %1: %2").arg(j).arg(runs.join(QStringLiteral(", ")));
+  }
+  return rows.join(QStringLiteral(". "));
+}
+
 QString describeOutcome(const game::Game& game) {
   switch (game.outcome()) {
     case game::Outcome::Won:

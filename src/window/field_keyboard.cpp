@@ -158,6 +158,7 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
     if (real && std::exchange(spaceDown_, false)) {
       const bool running = game_.GameRunning();
       const int before = game_.uncoveredCells();
+      const game::FieldGrid<bool> openBefore = openCells(game_);
       const int bombsLeft = game_.BombsLeft();
       moves_.release(Presser::Keyboard, true);
       QStringList news;
@@ -165,7 +166,10 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
       if (opened > 1) news << QStringLiteral("%1 Felder geöffnet").arg(opened);
       // A fill that uncovers a "!" gives its bomb back to the counter.
       if (game_.BombsLeft() != bombsLeft) news << describeCounter(game_);
-      tellOfMove(running, news.join(QStringLiteral(", ")));
+      QString told = news.join(QStringLiteral(", "));
+      // What a sighted player sees open at a glance, so that nobody has to walk it to learn it.
+      if (opened > 1) told += QStringLiteral(". ") + describeOpened(game_, openBefore);
+      tellOfMove(running, told);
     }
     return true;
   }

@@ -522,7 +522,8 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   }
   ASSERT_GT(opened, 1);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("%1 Felder geöffnet").arg(opened));
+  EXPECT_TRUE(notice->findChild<QLabel*>()->text().startsWith(
+      QStringLiteral("%1 Felder geöffnet. Zeile ").arg(opened)));
 }
 
 // The window is a frame, the captions label what they name, and the web link is a link whose

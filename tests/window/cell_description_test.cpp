@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "game/board_setup.h"
 #include "game/fake_window.h"
 #include "game/field_input.h"
@@ -64,6 +67,45 @@ TEST_F(NeighboursTest, AfterALossTheBombsAreToldAsBombs) {
   ASSERT_EQ(game.outcome(), game::Outcome::Lost);
   EXPECT_EQ(window::describeNeighbours(game, 1, 3),
             QStringLiteral("3: rechts. leer: unten rechts, unten. Bombe: oben, oben rechts"));
+}
+
+// A wall of bombs shuts the top-left corner off from the rest of the field.
+constexpr Board kWallBoard = {
+    "...*.....", "...*.....", "****.....", ".........", ".........",
+    ".........", ".........", ".........", "*...*.*.*",
+};
+
+class OpenedTest : public NeighboursTest {
+ protected:
+  void SetUp() override { deal(game, window, kWallBoard); }
+};
+
+// Row by row, in column order; neighbours that show the same are one run; a cell open before the
+// move is not told again, and a bomb between two cells parts their runs.
+TEST_F(OpenedTest, TellsTheCellsAMoveOpenedRowByRow) {
+  struct Case {
+    std::vector<std::pair<int, int>> before;
+    int i, j;
+    const char* told;
+  } const cases[] = {
+      {{}, 1, 1, "Zeile 1: 1 bis 2 leer, 3: 2. Zeile 2: 1: 2, 2: 3"},
+      {{}, 5, 1, "Zeile 1: 5: 2"},
+      {{{5, 1}},
+       9,
+       1,
+       "Zeile 1: 6 bis 9 leer. Zeile 2: 5: 3, 6 bis 9 leer. Zeile 3: 5: 2, 6 bis 9 leer. Zeile 4: "
+       "1: 2, 2 bis 3: 3, 4: 2, 5: 1, 6 bis 9 leer. Zeile 5: 1 bis 9 leer. Zeile 6: 1 bis 9 leer. "
+       "Zeile 7: 1 bis 9 leer. Zeile 8: 1 bis 2: 1, 3 leer, 4 bis 5: 1, 6: 2, 7: 1, 8: 2, 9: 1. "
+       "Zeile 9: 2: 1, 3 leer, 4: 1"},
+  };
+  for (const Case& c : cases) {
+    deal(game, window, kWallBoard);
+    for (const auto& [i, j] : c.before)
+      click(i, j, MouseButton::Left);
+    const game::FieldGrid<bool> before = window::openCells(game);
+    click(c.i, c.j, MouseButton::Left);
+    EXPECT_EQ(window::describeOpened(game, before), QString::fromUtf8(c.told)) << c.i << "," << c.j;
+  }
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   EXPECT_EQ(notice.told.back(), QStringLiteral("restliche Mienen 9"));
   goTo(e, f);
   key(Qt::Key_Space);
-  EXPECT_TRUE(notice.told.back().endsWith(QStringLiteral(" Felder geöffnet, restliche Mienen 10")))
+  EXPECT_TRUE(
+      notice.told.back().contains(QStringLiteral(" Felder geöffnet, restliche Mienen 10. Zeile ")))
       << notice.told.back().toStdString();
 
   const auto [i, j] = window_input::findCell(window, bomb);
