@@ -121,6 +121,10 @@ void tellCellAnew(tk::TPanel* cell) {
   // A new object has no old name that a screen reader could hold.
   std::vector<QPointer<tk::TPanel>>& cells = renamed();
   cells.erase(std::remove(cells.begin(), cells.end(), cell), cells.end());
+  // The other cells' new names go first. Orca, finding more than 50 events queued when it takes
+  // a focus event, drops every queued name change and notification but the focused object's: a
+  // fill's names then go, and the news told after the focus stays.
+  tellGatheredRenames();
   QAccessible::deleteAccessibleInterface(
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
   tellFocus(cell);

@@ -487,9 +487,9 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
 }
 
 // Space tells how many cells an empty one opened; a number says what it is by its name and its
-// meaning by its description. The cursor cell comes first, then the notice of how many cells
-// opened, then one name change for each other cell the fill opened, so that a screen reader
-// speaks the move before it reads the rest.
+// meaning by its description. One name change for each other cell the fill opened comes first,
+// then the cursor cell, then the notice: a screen reader that thins out a flood of events at the
+// focus keeps the news that follows it.
 TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -507,8 +507,8 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
   QCoreApplication::processEvents();
   QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
-  const int news = reader.placeOf(notice, QAccessible::ObjectShow);
-  ASSERT_GT(news, reader.placeOf(window.cell(i, j), QAccessible::Focus));
+  const int focus = reader.placeOf(window.cell(i, j), QAccessible::Focus);
+  ASSERT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
@@ -517,7 +517,8 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
       if (a == i && b == j) continue;
       EXPECT_EQ(reader.toldOf(window.cell(a, b)), std::vector{QAccessible::NameChanged})
           << a << "," << b;
-      EXPECT_GT(reader.placeOf(window.cell(a, b), QAccessible::NameChanged), news) << a << "," << b;
+      EXPECT_LT(reader.placeOf(window.cell(a, b), QAccessible::NameChanged), focus)
+          << a << "," << b;
     }
   }
   ASSERT_GT(opened, 1);
