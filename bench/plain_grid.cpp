@@ -1,11 +1,18 @@
 // The yardstick for a screen reader's speed: a plain Qt window of 9 x 9 push buttons whose arrow
-// keys move the focus, as a toolkit gives it with nothing of the game's.
+// keys move the focus, as a toolkit gives it with nothing of the game's. Qt 6.4 shows a plain
+// widget's window to a screen reader as a filler, not as a frame; with "framed" the grid sits in
+// a main window, which it shows as a frame, as it shows the game's.
+//
+// usage: plain_grid [framed]
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -29,7 +36,8 @@ class Grid : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     int at = 0;
-    while (buttons_[static_cast<std::size_t>(at)] != watched) ++at;
+    while (buttons_[static_cast<std::size_t>(at)] != watched)
+      ++at;
     int row = at / kSize, column = at % kSize;
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Left:
@@ -60,7 +68,14 @@ class Grid : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Grid grid;
-  grid.show();
+  std::unique_ptr<QWidget> window;
+  if (argc > 1 && std::strcmp(argv[1], "framed") == 0) {
+    auto frame = std::make_unique<QMainWindow>();
+    frame->setCentralWidget(new Grid);
+    window = std::move(frame);
+  } else {
+    window = std::make_unique<Grid>();
+  }
+  window->show();
   return QApplication::exec();
 }

@@ -2,8 +2,8 @@
 """A player who knows the field only from what Orca says: it plays whole games of the game by keys
 under a private X server and Orca, reading nothing but the SPEECH OUTPUT lines of Orca's debug log.
 Between games the same session runs a plain Qt window of 9 x 9 push buttons, whose arrow keys
-move the focus, and both get the same sweep of arrow keys: the two programs' time from a key to
-its first speech are compared.
+move the focus, alone and in a frame, and each gets the same sweep of arrow keys: the programs'
+times from a key to its first speech are compared.
 
 usage: speech_player.py GAME GRID [ROUNDS] [GAMES_PER_ROUND]
 prints games won, lost and abandoned, keys per won game, words per arrow onto a covered cell, the
@@ -128,8 +128,8 @@ class Session:
             elif now - last > (QUIET if said else PATIENCE):
                 return sent, said
 
-    def program(self, path):
-        proc = self.start([path], env=dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    def program(self, argv):
+        proc = self.start(argv, env=dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         window = []
 
         def shown():
@@ -137,7 +137,7 @@ class Session:
             return bool(window)
 
         if not wait_for(shown, 15):
-            raise SystemExit("speech-player: no window from " + path)
+            raise SystemExit("speech-player: no window from " + " ".join(argv))
         self.x(["xdotool", "windowactivate", "--sync", window[0]])
         # The window is spoken once it is active; what it says first is not the player's.
         wait_for(lambda: self.new_speech() and False, 2)
@@ -450,14 +450,17 @@ def main():
     games = int(sys.argv[4]) if len(sys.argv) > 4 else 4
     session = Session()
     outcomes, won_keys, covered_words, box_delays = [], [], [], []
-    game_delays, grid_delays = [], []
+    game_delays, grid_delays, framed_delays = [], [], []
     try:
         for _ in range(rounds):
-            proc = session.program(grid)
+            proc = session.program([grid])
             grid_delays += sweep(session)[0]
             session.close(proc)
+            proc = session.program([grid, "framed"])
+            framed_delays += sweep(session)[0]
+            session.close(proc)
 
-            proc = session.program(game)
+            proc = session.program([game])
             session.key("Tab")
             session.key("Tab")
             delays, words = sweep(session)
@@ -495,9 +498,11 @@ def main():
         median(covered_words), max(covered_words, default=0)))
     print("box closed to the cursor cell heard: median %.0f ms (n=%d)" % (
         median(box_delays), len(box_delays)))
-    print("arrow to speech: game %.0f ms, plain grid %.0f ms (medians, n=%d and %d): ratio %.2f" % (
-        median(game_delays), median(grid_delays), len(game_delays), len(grid_delays),
+    print("arrow to speech, medians: game %.0f ms (n=%d), plain grid %.0f ms (n=%d): ratio %.2f" % (
+        median(game_delays), len(game_delays), median(grid_delays), len(grid_delays),
         median(game_delays) / median(grid_delays)))
+    print("  the plain grid in a frame, as the game is: %.0f ms (n=%d): ratio %.2f" % (
+        median(framed_delays), len(framed_delays), median(game_delays) / median(framed_delays)))
 
 
 if __name__ == "__main__":
