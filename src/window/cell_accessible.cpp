@@ -13,6 +13,7 @@
 #include "window/cell_description.h"
 #include "window/field_cells.h"
 #include "window/field_keyboard.h"
+#include "window/move_news.h"
 
 namespace window {
 namespace {
@@ -84,14 +85,18 @@ void CellAccessible::doAction(const QString& name) {
   if (!actionNames().contains(name)) return;
   const bool uncover = name == kUncover;
   game::FieldMoves& moves = field_.moves();
+  const game::Game& game = field_.game();
+  Notice& notice = field_.notice();
   const int i = column_, j = row_;
-  tk::actLater(widget(), [&moves, uncover, i, j] {
+  tk::actLater(widget(), [&moves, &game, &notice, uncover, i, j] {
+    const MoveNews news(game);
     if (uncover) {
       moves.press(game::Presser::Assistive, i, j);
       moves.release(game::Presser::Assistive, true);
     } else {
       moves.stepMark(i, j);
     }
+    news.tellTo(notice);
   });
 }
 

@@ -47,9 +47,8 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
 void tellFocus(tk::TPanel* cell);
 
 // Tells listening assistive technology that what a cell says may have changed: once per cell and
-// move, from the event loop, after the move's focus news. A screen reader then speaks the move at
-// once instead of after a fill's many changes, and a cell that changes its look, caption and colour
-// in one move costs it one event.
+// move, from the event loop, or sooner when a cell is told anew, ahead of its focus news. A cell
+// that changes its look, caption and colour in one move costs one event.
 void tellRenamed(tk::TPanel* cell);
 
 // Tells of the focused cell again, as an accessible object made anew, so that a screen reader

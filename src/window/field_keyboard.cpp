@@ -11,6 +11,7 @@
 #include "window/cell_accessible.h"
 #include "window/cell_description.h"
 #include "window/field_cells.h"
+#include "window/move_news.h"
 #include "window/notice.h"
 
 namespace window {
@@ -157,19 +158,9 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Space) {
     if (real && std::exchange(spaceDown_, false)) {
       const bool running = game_.GameRunning();
-      const int before = game_.uncoveredCells();
-      const game::FieldGrid<bool> openBefore = openCells(game_);
-      const int bombsLeft = game_.BombsLeft();
+      const MoveNews news(game_);
       moves_.release(Presser::Keyboard, true);
-      QStringList news;
-      const int opened = game_.uncoveredCells() - before;
-      if (opened > 1) news << QStringLiteral("%1 Felder geöffnet").arg(opened);
-      // A fill that uncovers a "!" gives its bomb back to the counter.
-      if (game_.BombsLeft() != bombsLeft) news << describeCounter(game_);
-      QString told = news.join(QStringLiteral(", "));
-      // What a sighted player sees open at a glance, so that nobody has to walk it to learn it.
-      if (opened > 1) told += QStringLiteral(". ") + describeOpened(game_, openBefore);
-      tellOfMove(running, told);
+      tellOfMove(running, news.told());
     }
     return true;
   }

@@ -17,6 +17,7 @@
 #include "window/field_touch.h"
 #include "window/game_view.h"
 #include "window/help_text.h"
+#include "window/move_news.h"
 #include "window/notice.h"
 #include "window/web_link.h"
 
@@ -34,7 +35,8 @@ MainWindow::MainWindow()
       notice_(std::make_unique<Notice>(*this)),
       keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *game_, *notice_)),
       touch_(std::make_unique<FieldTouch>(*cells_, *game_, *game_)),
-      accessible_(std::make_unique<AccessibleField>(*cells_, *game_, *game_, *keyboard_)) {
+      accessible_(
+          std::make_unique<AccessibleField>(*cells_, *game_, *game_, *keyboard_, *notice_)) {
   game::Game& game = *game_;
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });
   connect(layout_.fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
@@ -87,13 +89,17 @@ tk::TPanel* MainWindow::cell(int i, int j) const {
 void MainWindow::FieldMouseDown(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
+  const MoveNews news(*game_);
   input_->FieldMouseDown(i, j, button);
+  news.tellTo(*notice_);
 }
 
 void MainWindow::FieldMouseUp(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
+  const MoveNews news(*game_);
   input_->FieldMouseUp(i, j, button);
+  news.tellTo(*notice_);
 }
 
 void MainWindow::fb_neuClick() {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -557,6 +559,41 @@ TEST_F(AccessibilityTest, FrameLabelsAndLink) {
   EXPECT_TRUE(catcher.urls.isEmpty());
   QCoreApplication::processEvents();
   EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://quarzfinken.de"))});
+}
+
+// The mouse and the cells' actions tell what a move changed beyond its cell as the keyboard's
+// Space does: the counter after a mark, and a fill's cells and the "!" it gave back; a number that
+// opened alone tells nothing more than its own name.
+TEST_F(AccessibilityTest, EveryWayOfPlayingTellsWhatAMoveChanged) {
+  const auto byMouse = [&](int i, int j, bool uncover) {
+    clickCell(uncover ? Qt::LeftButton : Qt::RightButton, i, j);
+  };
+  const auto byAction = [&](int i, int j, bool uncover) {
+    QAccessible::queryAccessibleInterface(window.cell(i, j))
+        ->actionInterface()
+        ->doAction(uncover ? QStringLiteral("aufdecken") : QStringLiteral("markieren"));
+    QCoreApplication::processEvents();
+  };
+  for (const auto& [way, play] :
+       {std::pair<const char*, std::function<void(int, int, bool)>>{"mouse", byMouse},
+        std::pair<const char*, std::function<void(int, int, bool)>>{"action", byAction}}) {
+    window_input::deal(window);
+    const auto [e, f] = find(window_input::empty);
+    const int g = e < 9 ? e + 1 : e - 1;
+    const auto [n, m] = window_input::findCell(window, window_input::numbered, {g, f});
+    const window_input::NoticeWatch notice(window);
+
+    play(n, m, true);
+    EXPECT_EQ(notice.told, QStringList()) << way;
+    play(g, f, false);
+    EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")}) << way;
+    play(e, f, true);
+    ASSERT_EQ(notice.told.size(), 2) << way;
+    EXPECT_TRUE(
+        notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet, restliche Mienen 10. Zeile ")
+                                      .arg(window.game().uncoveredCells() - 1)))
+        << way << ": " << notice.told[1].toStdString();
+  }
 }
 
 }  // namespace
