@@ -8,6 +8,7 @@ times from a key to its first speech are compared.
 usage: speech_player.py GAME GRID [ROUNDS] [GAMES_PER_ROUND]
 prints games won, lost and abandoned, keys per won game, words per arrow onto a covered cell, the
 delay from closing a box to the cursor cell's speech and the arrow delay of both programs."""
+import collections
 import datetime
 import math
 import os
@@ -198,11 +199,13 @@ class Player:
         # 'covered', 'marked', a count, or 'open?' (uncovered by a fill, its count not yet heard)
         self.known = {(c, r): "covered" for c in range(1, SIZE + 1) for r in range(1, SIZE + 1)}
         self.keys = 0
+        self.kinds = collections.Counter()
         self.outcome = None
         self.covered_words = []
 
     def key(self, name):
         self.keys += 1
+        self.kinds[{"space": "Space", "m": "M", "n": "N"}.get(name, "moves")] += 1
         if self.keys > 400:
             raise Confused("no end after 400 keys")
         sent, said = self.press(name)
@@ -449,7 +452,7 @@ def main():
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 4
     games = int(sys.argv[4]) if len(sys.argv) > 4 else 4
     session = Session()
-    outcomes, won_keys, covered_words, box_delays = [], [], [], []
+    outcomes, won_keys, won_kinds, covered_words, box_delays = [], [], [], [], []
     game_delays, grid_delays, framed_delays = [], [], []
     try:
         for _ in range(rounds):
@@ -475,12 +478,15 @@ def main():
                     print("abandoned:", why, file=sys.stderr)
                     outcome = "abandoned"
                 outcomes.append(outcome)
-                print("game %d: %s after %d keys" % (len(outcomes), outcome, player.keys),
+                print("game %d: %s after %d keys (%s)" % (
+                    len(outcomes), outcome, player.keys,
+                    ", ".join("%s %d" % kind for kind in sorted(player.kinds.items()))),
                       file=sys.stderr)
                 covered_words += player.covered_words
                 cursor = player.cursor
                 if outcome == "won":
                     won_keys.append(player.keys)
+                    won_kinds.append(player.kinds)
                 if outcome != "abandoned":
                     sent, said = session.key("Return")
                     cells = [when for when, phrase in said if cell_speech(phrase)]
@@ -493,7 +499,10 @@ def main():
         session.end()
     print("games: %d won, %d lost, %d abandoned" % (
         outcomes.count("won"), outcomes.count("lost"), outcomes.count("abandoned")))
-    print("keys per won game: median %s (%s)" % (median(won_keys), " ".join(map(str, won_keys))))
+    print("keys per won game: median %s (%s); of them, medians: %s" % (
+        median(won_keys), " ".join(map(str, won_keys)), ", ".join(
+            "%s %s" % (kind, median([k[kind] for k in won_kinds]))
+            for kind in ("moves", "Space", "M", "N"))))
     print("words per arrow onto a covered cell: median %s, most %s" % (
         median(covered_words), max(covered_words, default=0)))
     print("box closed to the cursor cell heard: median %.0f ms (n=%d)" % (
