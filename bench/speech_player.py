@@ -72,6 +72,7 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.bus_pid = int(pid)
         self.start(["openbox"])
+        self.speech_server()
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         if not wait_for(lambda: "unix" in self.x(["xprop", "-root", "AT_SPI_BUS"]), 10):
             raise SystemExit("speech-player: the accessibility bus did not start")
@@ -82,6 +83,25 @@ class Session:
         if not wait_for(lambda: "Screen reader on" in self.read_all(), 30):
             raise SystemExit("speech-player: Orca did not start")
         self.offset = os.path.getsize(self.log)
+
+    def speech_server(self):
+        """Speech Dispatcher, as a desktop runs it for Orca, speaking into a null sound device:
+        without one Orca tries to start it on every return to a window and waits for it."""
+        run = os.path.join(self.dir, "run")
+        conf = os.path.join(self.dir, "speechd")
+        os.makedirs(run, mode=0o700)
+        os.makedirs(conf)
+        with open(os.path.join(conf, "speechd.conf"), "w") as config:
+            config.write('AudioOutputMethod "alsa"\nAddModule "dummy" "sd_dummy" ""\n'
+                         'DefaultModule dummy\nLogDir "%s"\n' % run)
+        with open(os.path.join(self.dir, "asound.conf"), "w") as sound:
+            sound.write("pcm.!default { type null }\n")
+        self.env["XDG_RUNTIME_DIR"] = run
+        self.env["ALSA_CONFIG_PATH"] = os.path.join(self.dir, "asound.conf")
+        self.start(["speech-dispatcher", "-s", "-t", "0", "-C", conf])
+        socket = os.path.join(run, "speech-dispatcher", "speechd.sock")
+        if not wait_for(lambda: os.path.exists(socket), 10):
+            raise SystemExit("speech-player: Speech Dispatcher did not start")
 
     def start(self, argv, env=None, **kwargs):
         proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
