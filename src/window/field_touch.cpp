@@ -6,14 +6,16 @@
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 #include "window/field_cells.h"
+#include "window/move_news.h"
 
 namespace window {
 
 using Effect = game::CellTouch::Effect;
 using game::Presser;
 
-FieldTouch::FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves)
-    : cells_(cells), game_(game), moves_(moves) {
+FieldTouch::FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
+                       Notice& notice)
+    : cells_(cells), game_(game), moves_(moves), notice_(notice) {
   cells_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
   cells_.field()->installEventFilter(this);
   cells_.field()->window()->installEventFilter(this);
@@ -71,26 +73,27 @@ void FieldTouch::end(Effect effect) {
 
 void FieldTouch::apply(Cell cell, Effect effect) {
   const auto [i, j] = cell;
+  const MoveNews news(game_);
   switch (effect) {
     case Effect::None:
       return;
     case Effect::Press:
       moves_.press(Presser::Finger, i, j);
-      return;
+      break;
     case Effect::Release:
       moves_.release(Presser::Finger, true);
-      return;
+      break;
     case Effect::LetGo:
       moves_.release(Presser::Finger, false);
-      return;
-    case Effect::Mark: {
+      break;
+    case Effect::Mark:
       // Only while the finger's press still holds the cell: a box or a new game may have ended it.
       if (!game_.pressedBy(Presser::Finger)) return;
       moves_.letGo(Presser::Finger);
       moves_.stepMark(i, j);
-      return;
-    }
+      break;
   }
+  news.tellTo(notice_);
 }
 
 std::optional<FieldTouch::Cell> FieldTouch::cellAt(const QEventPoint& point) const {

@@ -34,7 +34,7 @@ MainWindow::MainWindow()
       link_(std::make_unique<WebLink>(*layout_.l_link)),
       notice_(std::make_unique<Notice>(*this)),
       keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *game_, *notice_)),
-      touch_(std::make_unique<FieldTouch>(*cells_, *game_, *game_)),
+      touch_(std::make_unique<FieldTouch>(*cells_, *game_, *game_, *notice_)),
       accessible_(
           std::make_unique<AccessibleField>(*cells_, *game_, *game_, *keyboard_, *notice_)) {
   game::Game& game = *game_;

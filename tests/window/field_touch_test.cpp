@@ -159,4 +159,21 @@ TEST_F(FieldTouchTest, TapsOnTheButtonsAndTheLinkAreClicks) {
   EXPECT_EQ(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://quarzfinken.de"))});
 }
 
+// A finger tells what a move changed beyond its cell as a click does: the counter after a long
+// press marks, and what a tap's fill opened and gave back.
+TEST_F(FieldTouchTest, ATouchTellsWhatTheMoveChanged) {
+  const auto [e, f] = find(window_input::empty);
+  const int g = e < 9 ? e + 1 : e - 1;
+  const window_input::NoticeWatch notice(window);
+  down(at(g, f));
+  ASSERT_TRUE(waitForCaption(g, f, QStringLiteral("!")));
+  lift(at(g, f));
+  EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")});
+  tap(at(e, f));
+  ASSERT_EQ(notice.told.size(), 2);
+  EXPECT_TRUE(notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet, restliche Mienen 10. ")
+                                            .arg(window.game().uncoveredCells())))
+      << notice.told[1].toStdString();
+}
+
 }  // namespace
