@@ -160,8 +160,9 @@ class Session:
         if not wait_for(shown, 15):
             raise SystemExit("speech-player: no window from " + " ".join(argv))
         self.x(["xdotool", "windowactivate", "--sync", window[0]])
-        # The window is spoken once it is active; what it says first is not the player's.
-        wait_for(lambda: self.new_speech() and False, 2)
+        # The window is spoken once it is active; what it says then is not the player's, and the
+        # next key's reading of the log starts after it.
+        time.sleep(2)
         return proc
 
     def close(self, proc):
