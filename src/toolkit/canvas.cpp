@@ -60,6 +60,7 @@ void TCanvas::drawEnlarged(const QString& text, const TRect& r) {
     QPainter layerPainter(&layer);
     TCanvas plain;
     plain.font = font;
+    plain.brush = brush;
     const TCanvasBinding binding(plain, layerPainter);
     plain.drawText(text, {0, 0, r.width(), r.height()});
   }
@@ -78,25 +79,25 @@ void TCanvas::unbind() {
   painter_ = nullptr;
 }
 
-void TCanvas::pixels(int x, int y, int width, int height, common::TColor color) {
-  if (painter_ != nullptr && width > 0 && height > 0) {
-    painter_->fillRect(x, y, width, height, resolve(color));
-  }
+void TCanvas::pixels(int x, int y, int width, int height, const QColor& color) {
+  if (painter_ != nullptr && width > 0 && height > 0)
+    painter_->fillRect(x, y, width, height, color);
 }
 
 void TCanvas::fillRect(const TRect& r) {
-  pixels(r.left, r.top, r.width(), r.height(), brush.color);
+  pixels(r.left, r.top, r.width(), r.height(), resolve(brush.color));
 }
 
 void TCanvas::rectangle(const TRect& r) {
   if (r.isEmpty()) return;
   if (brush.style == BrushStyle::Solid) {
-    pixels(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, brush.color);
+    pixels(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, resolve(brush.color));
   }
-  pixels(r.left, r.top, r.width(), 1, pen.color);
-  pixels(r.left, r.bottom - 1, r.width(), 1, pen.color);
-  pixels(r.left, r.top, 1, r.height(), pen.color);
-  pixels(r.right - 1, r.top, 1, r.height(), pen.color);
+  const QColor outline = resolveInk(pen.color);
+  pixels(r.left, r.top, r.width(), 1, outline);
+  pixels(r.left, r.bottom - 1, r.width(), 1, outline);
+  pixels(r.left, r.top, 1, r.height(), outline);
+  pixels(r.right - 1, r.top, 1, r.height(), outline);
 }
 
 void TCanvas::moveTo(int x, int y) {
@@ -112,8 +113,9 @@ void TCanvas::lineTo(int x, int y) {
   const int sx = sign(x - cx);
   const int sy = sign(y - cy);
   int error = dx + dy;
+  const QColor ink = resolveInk(pen.color);
   while (cx != x || cy != y) {
-    pixels(cx, cy, 1, 1, pen.color);
+    pixels(cx, cy, 1, 1, ink);
     const int e2 = 2 * error;
     if (e2 >= dy) {
       error += dy;
@@ -130,9 +132,14 @@ void TCanvas::lineTo(int x, int y) {
 void TCanvas::drawFocusRect(const TRect& r) {
   if (painter_ == nullptr || r.isEmpty()) return;
   painter_->save();
-  painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  // An inverted pixel of a mid-tone face, or of a coloured one, can hardly be seen; a readable
+  // scheme draws the dots in text that stands out against the brush instead.
+  const bool inverted = !currentScheme().readable;
+  const QColor ink =
+      inverted ? QColor(Qt::white) : resolveText(common::colors::windowText, brush.color);
+  if (inverted) painter_->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   const auto dot = [&](int x, int y) {
-    if ((x - r.left + y - r.top) % 2 == 0) painter_->fillRect(x, y, 1, 1, Qt::white);
+    if ((x - r.left + y - r.top) % 2 == 0) painter_->fillRect(x, y, 1, 1, ink);
   };
   for (int x = r.left; x < r.right; ++x) {
     dot(x, r.top);
@@ -169,16 +176,17 @@ void TCanvas::drawText(const QString& text, const TRect& r) {
   painter_->save();
   painter_->setClipRect(r.left, r.top, r.width(), r.height());
   painter_->setFont(face);
-  painter_->setPen(resolve(font.color));
+  const QColor ink = resolveText(font.color, brush.color);
+  painter_->setPen(ink);
   painter_->drawText(x, baseline, prefixed.shown);
   // Bitmap faces have no bold: the classic desktop drew them a second time one pixel further on.
   if (bold) painter_->drawText(x + 1, baseline, prefixed.shown);
   if (font.face.underline()) {
-    pixels(x, baseline + 1, width, 1, font.color);
+    pixels(x, baseline + 1, width, 1, ink);
   } else if (prefixed.underlined >= 0) {
     const int from = metrics.horizontalAdvance(prefixed.shown.left(prefixed.underlined));
     const int charWidth = metrics.horizontalAdvance(prefixed.shown.at(prefixed.underlined));
-    pixels(x + from, baseline + 1, charWidth + (bold ? 1 : 0), 1, font.color);
+    pixels(x + from, baseline + 1, charWidth + (bold ? 1 : 0), 1, ink);
   }
   painter_->restore();
 }

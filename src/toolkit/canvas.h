@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -35,9 +36,11 @@ class TCanvas {
   void fillRect(const TRect& r);
   void moveTo(int x, int y);
   void lineTo(int x, int y);
-  // Every other pixel of the outline inverted, so drawing it twice restores the picture.
+  // Every other pixel of the outline inverted, so drawing it twice restores the picture; in a
+  // readable scheme drawn in text colour.
   void drawFocusRect(const TRect& r);
-  // One line centred in r and clipped to it. "&x" underlines x and "&&" shows one ampersand.
+  // One line centred in r and clipped to it, on the brush's colour. "&x" underlines x and "&&"
+  // shows one ampersand.
   void drawText(const QString& text, const TRect& r);
 
   // The size that drawText needs for text in font.
@@ -48,7 +51,7 @@ class TCanvas {
   TFont font;
 
  private:
-  void pixels(int x, int y, int width, int height, common::TColor color);
+  void pixels(int x, int y, int width, int height, const QColor& color);
   void drawEnlarged(const QString& text, const TRect& r);
 
   QPainter* painter_ = nullptr;

@@ -3,24 +3,96 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "toolkit/contrast.h"
+
 namespace tk {
+namespace {
+
+constexpr double kTextRatio = 4.5;
+constexpr double kEdgeRatio = 3.0;
+// The lit edge of a bevel stands further out than its shaded one, so that raised stays raised.
+constexpr double kLitEdgeRatio = 6.0;
+
+QColor rgbOf(common::TColor color) {
+  return QColor(color.red(), color.green(), color.blue());
+}
+
+// The classic fixed colours as they show on a dark face: lighter, and navy and maroon turned in
+// hue, so that they stay apart from blue and red once lightened.
+QColor onDarkFace(const QColor& classic) {
+  struct Counterpart {
+    QRgb classic;
+    QRgb onDark;
+  };
+  static constexpr Counterpart kCounterparts[] = {
+      {qRgb(0, 0, 255), qRgb(110, 160, 255)},     {qRgb(0, 128, 0), qRgb(90, 200, 90)},
+      {qRgb(255, 0, 0), qRgb(255, 120, 120)},     {qRgb(0, 0, 128), qRgb(180, 150, 255)},
+      {qRgb(128, 0, 0), qRgb(235, 150, 75)},      {qRgb(0, 128, 128), qRgb(60, 210, 210)},
+      {qRgb(128, 128, 128), qRgb(170, 170, 170)},
+  };
+  for (const Counterpart& c : kCounterparts) {
+    if (c.classic == classic.rgb()) return QColor(c.onDark);
+  }
+  return classic;
+}
+
+// A bevel's two edges in a readable scheme: both step from the face towards its text, the lit
+// one further when the text is light and less far when it is dark.
+struct Edges {
+  QColor lit;
+  QColor shaded;
+};
+Edges edgesOf(const Scheme& scheme) {
+  const bool towardsLight = luminance(scheme.text) > luminance(scheme.face);
+  const QColor near = steppedFrom(scheme.face, scheme.face, kEdgeRatio, towardsLight);
+  const QColor far = steppedFrom(scheme.face, scheme.face, kLitEdgeRatio, towardsLight);
+  if (towardsLight) return {far, near};
+  return {near, far};
+}
+
+}  // namespace
+
+Scheme currentScheme() {
+  const QPalette palette = QGuiApplication::palette();
+  Scheme scheme;
+  scheme.face = palette.color(QPalette::Button);
+  scheme.text = palette.color(QPalette::WindowText);
+  scheme.dark = luminance(scheme.face) < luminance(scheme.text);
+  scheme.readable = scheme.dark || contrast(scheme.face, scheme.text) >= 20.0;
+  return scheme;
+}
 
 QColor resolve(common::TColor color) {
-  if (!color.isSystem()) return QColor(color.red(), color.green(), color.blue());
+  if (!color.isSystem()) return rgbOf(color);
+  const Scheme scheme = currentScheme();
   const QPalette palette = QGuiApplication::palette();
   switch (color.systemColor()) {
     case common::SystemColor::BtnFace:
-      return palette.color(QPalette::Button);
+      return scheme.face;
     case common::SystemColor::BtnShadow:
-      return palette.color(QPalette::Dark);
+      return scheme.readable ? edgesOf(scheme).shaded : palette.color(QPalette::Dark);
     case common::SystemColor::BtnHighlight:
-      return palette.color(QPalette::Light);
+      return scheme.readable ? edgesOf(scheme).lit : palette.color(QPalette::Light);
     case common::SystemColor::WindowFrame:
-      return palette.color(QPalette::Shadow);
+      return scheme.readable ? standingOut(scheme.text, scheme.face, kTextRatio)
+                             : palette.color(QPalette::Shadow);
     case common::SystemColor::WindowText:
-      return palette.color(QPalette::WindowText);
+      return scheme.text;
   }
-  return palette.color(QPalette::WindowText);
+  return scheme.text;
+}
+
+QColor resolveInk(common::TColor color) {
+  if (color.isSystem()) return resolve(color);
+  const Scheme scheme = currentScheme();
+  if (!scheme.dark) return rgbOf(color);
+  return color == common::colors::black ? scheme.text : onDarkFace(rgbOf(color));
+}
+
+QColor resolveText(common::TColor color, common::TColor behind) {
+  const QColor ink = resolveInk(color);
+  if (!currentScheme().readable) return ink;
+  return standingOut(ink, resolve(behind), kTextRatio);
 }
 
 }  // namespace tk
