@@ -4,9 +4,9 @@
 #include <QPalette>
 #include <QTest>
 #include <functional>
-#include <map>
 
 #include "game/game.h"
+#include "ink.h"
 #include "modal.h"
 #include "pixels.h"
 #include "toolkit/contrast.h"
@@ -58,38 +58,6 @@ const Scheme kSchemes[] = {
      [](const QPalette&) { return schemePalette(Qt::white, Qt::black, Qt::white, Qt::black); },
      false},
 };
-
-// What the glyphs or dots in an area show against its ground, the colour that most of it has.
-struct Ink {
-  QColor ground;
-  QColor most;         // the commonest colour other than the ground
-  double least = 0.0;  // the lowest contrast of any such pixel against the ground
-  int pixels = 0;
-};
-
-Ink inkIn(const QImage& image, const QRect& area) {
-  std::map<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x)
-      ++counts[image.pixel(x, y)];
-  }
-  Ink ink;
-  QRgb ground = 0;
-  int groundCount = 0;
-  for (const auto& [colour, count] : counts) {
-    if (count > groundCount) std::tie(ground, groundCount) = std::pair(colour, count);
-  }
-  ink.ground = QColor(ground);
-  ink.least = 21.0;
-  int mostCount = 0;
-  for (const auto& [colour, count] : counts) {
-    if (colour == ground) continue;
-    ink.pixels += count;
-    ink.least = std::min(ink.least, tk::contrast(QColor(colour), ink.ground));
-    if (count > mostCount) std::tie(ink.most, mostCount) = std::pair(QColor(colour), count);
-  }
-  return ink;
-}
 
 // The shortest way round the colour wheel between two hues.
 int hueDistance(int a, int b) {
