@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-#include "window/field_cells.h"
+#include "field_picture.h"
 #include "x_session.h"
 
 inline constexpr std::uint32_t kReturnKey = 0xff0d;
@@ -18,7 +18,7 @@ inline constexpr std::uint32_t kControlKey = 0xffe3;
 
 // The real program's window as the X server shows it, and a player's hands on it. Positions are in
 // the window's own pixels; at a scale factor above 1 the events and the pictures are scaled for it.
-class GameScreen {
+class GameScreen : public FieldPicture {
  public:
   static QString program;
   // Whether it runs under AddressSanitizer, which needs more address space than any limit.
@@ -54,20 +54,9 @@ class GameScreen {
   // The window as it would look at scale 1.
   QImage shot() const;
   QImage cellImage(int i, int j) const { return cellIn(shot(), i, j); }
-  static QImage cellIn(const QImage& shot, int i, int j) {
-    return shot.copy(window::cellInWindow(i, j));
-  }
   bool cellRaised(int i, int j) const { return cellRaisedIn(shot(), i, j); }
-  static bool cellRaisedIn(const QImage& shot, int i, int j);
   bool cellRed(int i, int j) const { return cellRedIn(shot(), i, j); }
-  static bool cellRedIn(const QImage& shot, int i, int j) {
-    return cellIn(shot, i, j).pixel(8, 13) == qRgb(255, 0, 0);
-  }
   bool cellHasText(int i, int j) const { return cellHasTextIn(shot(), i, j); }
-  static bool cellHasTextIn(const QImage& shot, int i, int j);
-  // Uncovered as far as the screen can tell: a number, a red bomb, or an empty cell whose
-  // orthogonal neighbours the fill has opened. A sunk cell between opened ones looks the same, so
-  // a test must not click one and wait for this.
   bool showsUncovered(int i, int j) const;
   bool freshBoard() const;
   QImage clockImage() const { return shot().copy(kClock); }
