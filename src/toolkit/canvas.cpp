@@ -85,13 +85,13 @@ void TCanvas::pixels(int x, int y, int width, int height, const QColor& color) {
 }
 
 void TCanvas::fillRect(const TRect& r) {
-  pixels(r.left, r.top, r.width(), r.height(), resolve(brush.color));
+  pixels(r.left, r.top, r.width(), r.height(), resolve(brush.color, surface));
 }
 
 void TCanvas::rectangle(const TRect& r) {
   if (r.isEmpty()) return;
   if (brush.style == BrushStyle::Solid) {
-    pixels(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, resolve(brush.color));
+    pixels(r.left + 1, r.top + 1, r.width() - 2, r.height() - 2, resolve(brush.color, surface));
   }
   const QColor outline = resolveInk(pen.color);
   pixels(r.left, r.top, r.width(), 1, outline);

@@ -49,6 +49,8 @@ class TCanvas {
   TPen pen;
   TBrush brush;
   TFont font;
+  // The face that the edges filled in bound: in a readable scheme they stand out against it.
+  common::TColor surface = common::colors::btnFace;
 
  private:
   void pixels(int x, int y, int width, int height, const QColor& color);

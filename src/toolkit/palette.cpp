@@ -10,8 +10,9 @@ namespace {
 
 constexpr double kTextRatio = 4.5;
 constexpr double kEdgeRatio = 3.0;
-// The lit edge of a bevel stands further out than its shaded one, so that raised stays raised.
-constexpr double kLitEdgeRatio = 6.0;
+// One edge of a bevel steps further from the face than the other, so that lit and shaded stay
+// apart and a raised cell still stands up.
+constexpr double kFarEdgeRatio = 6.0;
 
 QColor rgbOf(common::TColor color) {
   return QColor(color.red(), color.green(), color.blue());
@@ -26,7 +27,7 @@ QColor onDarkFace(const QColor& classic) {
   };
   static constexpr Counterpart kCounterparts[] = {
       {qRgb(0, 0, 255), qRgb(110, 160, 255)},     {qRgb(0, 128, 0), qRgb(90, 200, 90)},
-      {qRgb(255, 0, 0), qRgb(255, 120, 120)},     {qRgb(0, 0, 128), qRgb(180, 150, 255)},
+      {qRgb(255, 0, 0), qRgb(255, 120, 120)},     {qRgb(0, 0, 128), qRgb(190, 140, 255)},
       {qRgb(128, 0, 0), qRgb(235, 150, 75)},      {qRgb(0, 128, 128), qRgb(60, 210, 210)},
       {qRgb(128, 128, 128), qRgb(170, 170, 170)},
   };
@@ -36,16 +37,16 @@ QColor onDarkFace(const QColor& classic) {
   return classic;
 }
 
-// A bevel's two edges in a readable scheme: both step from the face towards its text, the lit
-// one further when the text is light and less far when it is dark.
+// A bevel's two edges in a readable scheme: both step from the face towards its text, and the
+// lighter of the two is the lit one.
 struct Edges {
   QColor lit;
   QColor shaded;
 };
-Edges edgesOf(const Scheme& scheme) {
-  const bool towardsLight = luminance(scheme.text) > luminance(scheme.face);
-  const QColor near = steppedFrom(scheme.face, scheme.face, kEdgeRatio, towardsLight);
-  const QColor far = steppedFrom(scheme.face, scheme.face, kLitEdgeRatio, towardsLight);
+Edges edgesOf(const QColor& face, const QColor& text) {
+  const bool towardsLight = luminance(text) > luminance(face);
+  const QColor near = steppedFrom(face, face, kEdgeRatio, towardsLight);
+  const QColor far = steppedFrom(face, face, kFarEdgeRatio, towardsLight);
   if (towardsLight) return {far, near};
   return {near, far};
 }
@@ -62,7 +63,7 @@ Scheme currentScheme() {
   return scheme;
 }
 
-QColor resolve(common::TColor color) {
+QColor resolve(common::TColor color, common::TColor face) {
   if (!color.isSystem()) return rgbOf(color);
   const Scheme scheme = currentScheme();
   const QPalette palette = QGuiApplication::palette();
@@ -70,9 +71,11 @@ QColor resolve(common::TColor color) {
     case common::SystemColor::BtnFace:
       return scheme.face;
     case common::SystemColor::BtnShadow:
-      return scheme.readable ? edgesOf(scheme).shaded : palette.color(QPalette::Dark);
+      return scheme.readable ? edgesOf(resolve(face), scheme.text).shaded
+                             : palette.color(QPalette::Dark);
     case common::SystemColor::BtnHighlight:
-      return scheme.readable ? edgesOf(scheme).lit : palette.color(QPalette::Light);
+      return scheme.readable ? edgesOf(resolve(face), scheme.text).lit
+                             : palette.color(QPalette::Light);
     case common::SystemColor::WindowFrame:
       return scheme.readable ? standingOut(scheme.text, scheme.face, kTextRatio)
                              : palette.color(QPalette::Shadow);

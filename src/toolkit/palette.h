@@ -19,8 +19,9 @@ struct Scheme {
 Scheme currentScheme();
 
 // Named colours come from the desktop's palette at the moment of painting. A surface's colour:
-// a face, a fill, a bevel's edge.
-QColor resolve(common::TColor color);
+// a face, a fill, or the edge of a bevel around `face`, which in a readable scheme stands out
+// against that face.
+QColor resolve(common::TColor color, common::TColor face = common::colors::btnFace);
 // A line's or a glyph's colour: on a dark face the fixed colours turn light, keeping their hues
 // apart.
 QColor resolveInk(common::TColor color);

@@ -63,6 +63,7 @@ void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const TCanvasBinding binding(canvas_, painter);
   TRect r{0, 0, width(), height()};
+  canvas_.surface = color_;
   drawBevel(r, bevelOuter_);
   drawBevel(r, bevelInner_);
   canvas_.brush.color = color_;

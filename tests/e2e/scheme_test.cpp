@@ -103,8 +103,12 @@ TEST_F(DarkSchemeTest, MarksCountsCaptionsAndFramesStayReadable) {
   }
   for (int i = 1; i <= 9 && box != 0; ++i) {
     for (int j = 1; j <= 9; ++j) {
-      if (cellRedIn(s, i, j) && cellHasTextIn(s, i, j))
-        expectText(s, window::cellInWindow(i, j).adjusted(1, 1, -1, -1), "the lost bomb's mark");
+      if (!cellRedIn(s, i, j)) continue;
+      const QRect c = window::cellInWindow(i, j);
+      if (cellHasTextIn(s, i, j)) expectText(s, c.adjusted(1, 1, -1, -1), "the lost bomb's mark");
+      expectEdge(s, c.topLeft() + QPoint(0, 8), c.topLeft() + QPoint(2, 2), "a bomb's lit edge");
+      expectEdge(s, c.topLeft() + QPoint(15, 8), c.topLeft() + QPoint(2, 2),
+                 "a bomb's shaded edge");
     }
   }
 }

@@ -239,6 +239,10 @@ TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
   const QRect hit = window::cellInWindow(bomb.first, bomb.second);
   expectText(image, hit.adjusted(1, 1, -1, -1), "\"X\" on the hit bomb, in the cursor's frame");
   EXPECT_EQ(inkIn(image, hit.adjusted(1, 1, -1, -1)).ground.name(), QColor(Qt::red).name());
+  expectEdge(image, hit.topLeft() + QPoint(0, 8), hit.topLeft() + QPoint(2, 2),
+             "the hit bomb's lit edge");
+  expectEdge(image, hit.topLeft() + QPoint(15, 8), hit.topLeft() + QPoint(2, 2),
+             "the hit bomb's shaded edge");
   if (!GetParam().classic) {
     EXPECT_GE(tk::contrast(Qt::red, coveredFace), 3.0) << "the bombs' red";
   }
