@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <map>
 
 #include "toolkit/contrast.h"
 
@@ -51,16 +52,40 @@ Edges edgesOf(const QColor& face, const QColor& text) {
   return {near, far};
 }
 
-}  // namespace
-
-Scheme currentScheme() {
-  const QPalette palette = QGuiApplication::palette();
+Scheme schemeOf(const QPalette& palette) {
   Scheme scheme;
   scheme.face = palette.color(QPalette::Button);
   scheme.text = palette.color(QPalette::WindowText);
   scheme.dark = luminance(scheme.face) < luminance(scheme.text);
   scheme.readable = scheme.dark || contrast(scheme.face, scheme.text) >= 20.0;
   return scheme;
+}
+
+// The scheme and the edges of each face, worked out once per palette: every fill and glyph of
+// every repaint asks for them, and stepping an edge out to its ratio takes a while.
+struct Worked {
+  qint64 palette = 0;
+  Scheme scheme;
+  std::map<QRgb, Edges> edges;
+};
+Worked& worked() {
+  static Worked w{-1, {}, {}};
+  const QPalette palette = QGuiApplication::palette();
+  if (palette.cacheKey() != w.palette) w = {palette.cacheKey(), schemeOf(palette), {}};
+  return w;
+}
+
+const Edges& edgesAround(const QColor& face) {
+  Worked& w = worked();
+  const auto found = w.edges.find(face.rgb());
+  if (found != w.edges.end()) return found->second;
+  return w.edges.emplace(face.rgb(), edgesOf(face, w.scheme.text)).first->second;
+}
+
+}  // namespace
+
+Scheme currentScheme() {
+  return worked().scheme;
 }
 
 QColor resolve(common::TColor color, common::TColor face) {
@@ -71,11 +96,9 @@ QColor resolve(common::TColor color, common::TColor face) {
     case common::SystemColor::BtnFace:
       return scheme.face;
     case common::SystemColor::BtnShadow:
-      return scheme.readable ? edgesOf(resolve(face), scheme.text).shaded
-                             : palette.color(QPalette::Dark);
+      return scheme.readable ? edgesAround(resolve(face)).shaded : palette.color(QPalette::Dark);
     case common::SystemColor::BtnHighlight:
-      return scheme.readable ? edgesOf(resolve(face), scheme.text).lit
-                             : palette.color(QPalette::Light);
+      return scheme.readable ? edgesAround(resolve(face)).lit : palette.color(QPalette::Light);
     case common::SystemColor::WindowFrame:
       return scheme.readable ? standingOut(scheme.text, scheme.face, kTextRatio)
                              : palette.color(QPalette::Shadow);
