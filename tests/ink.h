@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -41,4 +43,24 @@ inline Ink inkIn(const QImage& image, const QRect& area) {
     }
   }
   return ink;
+}
+
+// Whether the glyphs or dots in an area stand the ratio against their ground; else what they are.
+inline ::testing::AssertionResult textStands(const QImage& image, const QRect& area,
+                                             double ratio = 4.5) {
+  const Ink ink = inkIn(image, area);
+  if (ink.pixels == 0) return ::testing::AssertionFailure() << "nothing drawn";
+  if (ink.least >= ratio) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << ink.most.name().toStdString() << " on "
+                                       << ink.ground.name().toStdString() << ", " << ink.least;
+}
+
+// Whether an edge's pixel stands the ratio against a pixel of the face it bounds.
+inline ::testing::AssertionResult edgeStands(const QImage& image, QPoint edge, QPoint face,
+                                             double ratio = 3.0) {
+  const QColor e(image.pixel(edge));
+  const QColor f(image.pixel(face));
+  if (tk::contrast(e, f) >= ratio) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << e.name().toStdString() << " on " << f.name().toStdString();
 }

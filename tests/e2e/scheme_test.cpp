@@ -19,17 +19,6 @@ class DarkSchemeTest : public GameSession {
 
   static QRect inBorder(const QRect& r) { return r.translated(window::kBorderGeometry.topLeft()); }
 
-  static void expectText(const QImage& shot, const QRect& area, const std::string& what) {
-    const Ink ink = inkIn(shot, area);
-    ASSERT_GT(ink.pixels, 0) << what << ": nothing drawn";
-    EXPECT_GE(ink.least, 4.5) << what << ": " << ink.most.name().toStdString() << " on "
-                              << ink.ground.name().toStdString();
-  }
-  static void expectEdge(const QImage& shot, QPoint edge, QPoint face, const std::string& what) {
-    EXPECT_GE(tk::contrast(QColor(shot.pixel(edge)), QColor(shot.pixel(face))), 3.0)
-        << what << ": " << QColor(shot.pixel(edge)).name().toStdString() << " on "
-        << QColor(shot.pixel(face)).name().toStdString();
-  }
   // Cells showing a count: text on a flat cell that is not red.
   std::vector<std::pair<int, int>> counts(const QImage& shot) const {
     std::vector<std::pair<int, int>> shown;
@@ -52,16 +41,18 @@ TEST_F(DarkSchemeTest, MarksCountsCaptionsAndFramesStayReadable) {
       << "the start window differs from the README's picture of the dark look";
 
   // The captions, the counter and the clock; the buttons' captions and frames; the link.
-  expectText(s, inBorder({8, 10, 118, 34}), "the captions, the counter and the clock");
+  EXPECT_TRUE(textStands(s, inBorder({8, 10, 118, 34})))
+      << "the captions, the counter and the clock";
   for (const QRect& button : {window::kNeuGeometry, window::kInfoGeometry}) {
     const QRect b = inBorder(button);
-    expectText(s, b.adjusted(1, 1, -1, -1), "a button's caption");
-    expectEdge(s, b.topLeft() + QPoint(0, 7), b.topLeft() + QPoint(2, 7), "a button's frame");
+    EXPECT_TRUE(textStands(s, b.adjusted(1, 1, -1, -1))) << "a button's caption";
+    EXPECT_TRUE(edgeStands(s, b.topLeft() + QPoint(0, 7), b.topLeft() + QPoint(2, 7)))
+        << "a button's frame";
   }
-  expectText(s, kLink, "the link");
+  EXPECT_TRUE(textStands(s, kLink)) << "the link";
   const QPoint cell = cellOrigin(5, 5);
   for (const auto& [x, y] : {std::pair{0, 8}, {1, 8}, {15, 8}, {14, 8}})
-    expectEdge(s, cell + QPoint(x, y), cell + QPoint(8, 8), "a covered cell's edge");
+    EXPECT_TRUE(edgeStands(s, cell + QPoint(x, y), cell + QPoint(8, 8))) << "a covered cell's edge";
 
   // The marks.
   clickCell(1, 1, kRight);
@@ -73,8 +64,8 @@ TEST_F(DarkSchemeTest, MarksCountsCaptionsAndFramesStayReadable) {
            cellIn(now, 2, 1) != cellIn(now, 1, 1);
   }));
   s = shot();
-  expectText(s, window::cellInWindow(1, 1).adjusted(2, 2, -2, -2), "\"!\"");
-  expectText(s, window::cellInWindow(2, 1).adjusted(2, 2, -2, -2), "\"?\"");
+  EXPECT_TRUE(textStands(s, window::cellInWindow(1, 1).adjusted(2, 2, -2, -2))) << "\"!\"";
+  EXPECT_TRUE(textStands(s, window::cellInWindow(2, 1).adjusted(2, 2, -2, -2))) << "\"?\"";
 
   // Counts: cells from the bottom right are uncovered until one shows, or a bomb ends the game.
   xsession::Window box = 0;
@@ -97,18 +88,21 @@ TEST_F(DarkSchemeTest, MarksCountsCaptionsAndFramesStayReadable) {
   for (const auto& [i, j] : shown) {
     const QRect c = window::cellInWindow(i, j);
     const std::string where = std::to_string(i) + ", " + std::to_string(j);
-    expectText(s, c.adjusted(1, 1, -1, -1), "the count in " + where);
-    expectEdge(s, c.topLeft() + QPoint(0, 8), c.topLeft() + QPoint(2, 2),
-               "the flat cell's edge in " + where);
+    EXPECT_TRUE(textStands(s, c.adjusted(1, 1, -1, -1))) << "the count in " << where;
+    EXPECT_TRUE(edgeStands(s, c.topLeft() + QPoint(0, 8), c.topLeft() + QPoint(2, 2)))
+        << "the flat cell's edge in " << where;
   }
   for (int i = 1; i <= 9 && box != 0; ++i) {
     for (int j = 1; j <= 9; ++j) {
       if (!cellRedIn(s, i, j)) continue;
       const QRect c = window::cellInWindow(i, j);
-      if (cellHasTextIn(s, i, j)) expectText(s, c.adjusted(1, 1, -1, -1), "the lost bomb's mark");
-      expectEdge(s, c.topLeft() + QPoint(0, 8), c.topLeft() + QPoint(2, 2), "a bomb's lit edge");
-      expectEdge(s, c.topLeft() + QPoint(15, 8), c.topLeft() + QPoint(2, 2),
-                 "a bomb's shaded edge");
+      if (cellHasTextIn(s, i, j)) {
+        EXPECT_TRUE(textStands(s, c.adjusted(1, 1, -1, -1))) << "the lost bomb's mark";
+      }
+      EXPECT_TRUE(edgeStands(s, c.topLeft() + QPoint(0, 8), c.topLeft() + QPoint(2, 2)))
+          << "a bomb's lit edge";
+      EXPECT_TRUE(edgeStands(s, c.topLeft() + QPoint(15, 8), c.topLeft() + QPoint(2, 2)))
+          << "a bomb's shaded edge";
     }
   }
 }

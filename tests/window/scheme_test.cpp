@@ -100,23 +100,22 @@ class SchemeTest : public ::testing::TestWithParam<Scheme> {
   // Text must stand 4.5:1 against its ground in a readable scheme; the light one keeps `classic`.
   void expectText(const QImage& image, const QRect& area, const char* what,
                   QColor classic = QColor()) {
+    if (!GetParam().classic) {
+      EXPECT_TRUE(textStands(image, area)) << what;
+      return;
+    }
     const Ink ink = inkIn(image, area);
     ASSERT_GT(ink.pixels, 0) << what << ": nothing drawn";
-    if (!GetParam().classic) {
-      EXPECT_GE(ink.least, 4.5) << what << ": " << ink.most.name().toStdString() << " on "
-                                << ink.ground.name().toStdString();
-    } else if (classic.isValid()) {
+    if (classic.isValid()) {
       EXPECT_EQ(ink.most.name(), classic.name()) << what;
     }
   }
 
   // An edge must stand 3:1 against the face it bounds in a readable scheme.
   void expectEdge(const QImage& image, QPoint edge, QPoint face, const char* what) {
-    if (GetParam().classic) return;
-    const QColor e(image.pixel(edge));
-    const QColor f(image.pixel(face));
-    EXPECT_GE(tk::contrast(e, f), 3.0)
-        << what << ": " << e.name().toStdString() << " on " << f.name().toStdString();
+    if (!GetParam().classic) {
+      EXPECT_TRUE(edgeStands(image, edge, face)) << what;
+    }
   }
 
   const QPalette platform = QApplication::palette();
