@@ -41,7 +41,7 @@ soak: build
 bench:
 	scripts/install-deps bench
 	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target all benchmarks
 	bench/run-benchmarks $(BUILD)
 
 package: build
