@@ -25,7 +25,7 @@ class Grid : public QWidget {
     for (int row = 0; row < kSize; ++row) {
       for (int column = 0; column < kSize; ++column) {
         QPushButton*& button = buttons_[static_cast<std::size_t>(row * kSize + column)];
-        button = new QPushButton(QStringLiteral("Feld %1, %2").arg(column + 1).arg(row + 1), this);
+        button = new QPushButton(QStringLiteral("Feld %1 %2").arg(column + 1).arg(row + 1), this);
         button->installEventFilter(this);
         layout->addWidget(button, row, column);
       }

@@ -1,27 +1,24 @@
 #!/usr/bin/python3
-"""A player who knows the field only from what Orca says: it plays whole games of the game by keys
-under a private X server and Orca, reading nothing but the SPEECH OUTPUT lines of Orca's debug log.
-Between games the same session runs a plain Qt window of 9 x 9 push buttons, whose arrow keys
-move the focus, alone and in a frame, and each gets the same sweep of arrow keys: the programs'
-times from a key to its first speech are compared.
+"""A player who knows the field only from what the voice says: it plays whole games of the game by
+keys on a German desktop under Orca, reading nothing but the text Speech Dispatcher gives
+espeak-ng's German voice. Between games the same desktop runs a plain Qt window of 9 x 9 push
+buttons, whose arrow keys move the focus, alone and in a frame, and each gets the same sweep of
+arrow keys: the programs' times from a key to its first phrase at the voice are compared.
 
 usage: speech_player.py GAME GRID [ROUNDS] [GAMES_PER_ROUND]
 prints games won, lost and abandoned, keys per won game, words per arrow onto a covered cell, the
 delay from closing a box to the cursor cell's speech and the arrow delay of both programs."""
 import collections
-import datetime
 import math
 import os
 import re
-import shutil
-import signal
 import statistics
-import subprocess
 import sys
-import tempfile
 import time
 
-ORCA_LOGGED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-logged")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from listening_desktop import Desktop  # noqa: E402
+
 QUIET = 0.25  # seconds without speech after which a key is taken to have said all it says
 PATIENCE = 5.0  # seconds a key may take to be spoken at all
 WIN = "Glückwunsch"
@@ -30,119 +27,46 @@ SIZE = 9
 BOMBS = 10
 # The sweep: every arrow lands on a covered cell of a new game, and on a button of the grid.
 SWEEP = ["Right"] * 8 + ["Down"] + ["Left"] * 8 + ["Down"] + ["Right"] * 8 + ["Up", "Up"]
-DIRECTIONS = {"oben links": (-1, -1), "oben": (0, -1), "oben rechts": (1, -1), "rechts": (1, 0),
-              "unten rechts": (1, 1), "unten": (0, 1), "unten links": (-1, 1), "links": (-1, 0)}
+PLACES = {"oben links": (-1, -1), "oben": (0, -1), "oben rechts": (1, -1), "rechts": (1, 0),
+          "unten rechts": (1, 1), "unten": (0, 1), "unten links": (-1, 1), "links": (-1, 0)}
 ARROWS = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, -1), "Down": (0, 1)}
 # What Orca echoes of the keys themselves, which tells nothing about the field.
-ECHO = {"tab", "space", "m", "n", "s", "h", "left shift", "return", "enter", "f2", "control"}
-
-
-def today(clock):
-    """A time of day as Orca logs it ("10:47:34.076595"), in seconds since the epoch."""
-    midnight = datetime.datetime.combine(datetime.date.today(), datetime.time())
-    hours, minutes, seconds = clock.split(":")
-    return midnight.timestamp() + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
-
-
-def wait_for(what, deadline, step=0.02):
-    end = time.monotonic() + deadline
-    while not what():
-        if time.monotonic() > end:
-            return False
-        time.sleep(step)
-    return True
+ECHO = {"tab", "leerzeichen", "m", "n", "s", "h", "umschalt links", "enter", "f2",
+        "steuerung links"}
+PLACE = "|".join(sorted(PLACES, key=len, reverse=True))
+# N's groups: "oben und rechts verdeckt unten eine 1 links leer".
+GROUP = re.compile(r"((?:%s)(?: und (?:%s))*) (verdeckt|mit Ausrufezeichen markiert|"
+                   r"mit Fragezeichen markiert|eine (\d)|leer|Bombe)" % (PLACE, PLACE))
+# A fill's rows: "Zeile 3 Spalten 1 bis 4 leer Spalte 5 zeigt 1".
+ROW = re.compile(r"Zeile (\d) (.*?)(?= Zeile \d|\.?$)")
+RUN = re.compile(r"Spalte (\d) (?:leer|zeigt (\d))|Spalten (\d) (?:und|bis) (\d) "
+                 r"(?:leer|zeigen (\d))")
 
 
 class Session:
-    """Xvfb, a session bus, the accessibility bus, a window manager and Orca, each ended with it."""
+    """The desktop, and each key's phrases at the voice."""
 
     def __init__(self):
-        self.dir = tempfile.mkdtemp(prefix="speech-player.")
-        self.procs = []
-        self.env = dict(os.environ)
-        read, write = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp", "-noreset"], pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
-        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
-                              "--print-pid=1"], capture_output=True, text=True, check=True)
-        address, pid = bus.stdout.split()
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.bus_pid = int(pid)
-        self.start(["openbox"])
-        self.speech_server()
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        if not wait_for(lambda: "unix" in self.x(["xprop", "-root", "AT_SPI_BUS"]), 10):
-            raise SystemExit("speech-player: the accessibility bus did not start")
-        self.log = os.path.join(self.dir, "orca.log")
-        os.makedirs(os.path.join(self.dir, "prefs"))
-        self.start([ORCA_LOGGED, "--user-prefs", os.path.join(self.dir, "prefs"), "--debug-file",
-                    self.log])
-        if not wait_for(lambda: "Screen reader on" in self.read_all(), 30):
-            raise SystemExit("speech-player: Orca did not start")
-        self.offset = os.path.getsize(self.log)
-
-    def speech_server(self):
-        """Speech Dispatcher, as a desktop runs it for Orca, speaking into a null sound device:
-        without one Orca tries to start it on every return to a window and waits for it."""
-        run = os.path.join(self.dir, "run")
-        conf = os.path.join(self.dir, "speechd")
-        os.makedirs(run, mode=0o700)
-        os.makedirs(conf)
-        with open(os.path.join(conf, "speechd.conf"), "w") as config:
-            config.write('AudioOutputMethod "alsa"\nAddModule "dummy" "sd_dummy" ""\n'
-                         'DefaultModule dummy\nLogDir "%s"\n' % run)
-        with open(os.path.join(self.dir, "asound.conf"), "w") as sound:
-            sound.write("pcm.!default { type null }\n")
-        self.env["XDG_RUNTIME_DIR"] = run
-        self.env["ALSA_CONFIG_PATH"] = os.path.join(self.dir, "asound.conf")
-        self.start(["speech-dispatcher", "-s", "-t", "0", "-C", conf])
-        socket = os.path.join(run, "speech-dispatcher", "speechd.sock")
-        if not wait_for(lambda: os.path.exists(socket), 10):
-            raise SystemExit("speech-player: Speech Dispatcher did not start")
-
-    def start(self, argv, env=None, **kwargs):
-        proc = subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, **kwargs)
-        self.procs.append(proc)
-        return proc
-
-    def x(self, argv):
-        return subprocess.run(argv, env=self.env, capture_output=True, text=True).stdout
-
-    def read_all(self):
-        try:
-            with open(self.log, errors="replace") as log:
-                return log.read()
-        except FileNotFoundError:
-            return ""
+        self.desktop = Desktop()
+        self.heard = len(self.desktop.voice())
 
     def new_speech(self):
-        """The phrases Orca has spoken since the last call, each with the time it logged it."""
-        with open(self.log, "rb") as log:
-            log.seek(self.offset)
-            data = log.read()
-        end = data.rfind(b"\n") + 1
-        self.offset += end
-        said = []
-        for when, text in re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'\s*(?:\{.*)?$",
-                                     data[:end].decode(errors="replace"), re.M):
-            said.append((today(when), text.strip()))
-        return said
+        """The phrases the voice got since the last call, each with the time it got it."""
+        voice = self.desktop.voice()
+        fresh = [(when, spoken.strip()) for when, _, spoken in voice[self.heard:]]
+        self.heard = len(voice)
+        return fresh
 
     def key(self, name):
         """Sends a key; returns the time it was sent and the phrases said after it."""
         self.new_speech()
-        sent = time.time()
-        self.x(["xdotool", "key", name])
+        sent = self.desktop.key(name)
         said = []
         last = time.time()
         while True:
             time.sleep(0.01)
             now = time.time()
-            fresh = [(t, s) for t, s in self.new_speech() if s.lower() not in ECHO and s]
+            fresh = [(t, s) for t, s in self.new_speech() if s.lower().strip() not in ECHO and s]
             if fresh:
                 said += fresh
                 last = now
@@ -150,55 +74,37 @@ class Session:
                 return sent, said
 
     def program(self, argv):
-        proc = self.start(argv, env=dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        window = []
-
-        def shown():
-            window[:] = self.x(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)]).split()
-            return bool(window)
-
-        if not wait_for(shown, 15):
-            raise SystemExit("speech-player: no window from " + " ".join(argv))
-        self.x(["xdotool", "windowactivate", "--sync", window[0]])
+        proc = self.desktop.program(argv)
         # The window is spoken once it is active; what it says then is not the player's, and the
-        # next key's reading of the log starts after it.
+        # next key's reading of the voice starts after it.
         time.sleep(2)
         return proc
 
     def close(self, proc):
-        proc.terminate()
-        proc.wait(10)
+        self.desktop.close(proc)
 
     def end(self):
-        for proc in reversed(self.procs):
-            proc.terminate()
-        for proc in self.procs:
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-        os.kill(self.bus_pid, signal.SIGTERM)
-        shutil.rmtree(self.dir, ignore_errors=True)
+        self.desktop.end()
 
 
 def around(c, r):
-    for dc, dr in DIRECTIONS.values():
+    for dc, dr in PLACES.values():
         if 1 <= c + dc <= SIZE and 1 <= r + dr <= SIZE:
             yield c + dc, r + dr
 
 
 def cell_speech(phrase):
     """(column, row, what it shows) of a cell's phrase, or None."""
-    m = re.match(r"^Feld (\d), (\d): (.*?)(?: push button)?\.?$", phrase)
+    m = re.match(r"^Feld (\d) (\d) (.*?)(?: Druckknopf)?\.?$", phrase)
     if not m:
         return None
     shows = m.group(3)
     if shows.startswith("aufgedeckt"):
-        count = shows.partition(", ")[2]
+        count = shows.partition(" ")[2]
         value = int(count) if count.isdigit() else 0
-    elif shows.startswith("verdeckt") or shows.startswith("markiert ?"):
+    elif shows.startswith("verdeckt") or shows.startswith("mit Fragezeichen"):
         value = "covered"
-    elif shows.startswith("markiert !"):
+    elif shows.startswith("mit Ausrufezeichen"):
         value = "marked"
     else:
         value = "bomb"
@@ -267,34 +173,35 @@ class Player:
             self.known[cell] = value
 
     def opened(self, phrase):
-        """The rows of what a fill opened: "Zeile 3: 1 bis 4 leer, 5: 1"."""
-        for row, runs in re.findall(r"Zeile (\d): ([^.]*)", phrase):
-            for run in runs.split(", "):
-                m = re.match(r"^(\d)(?: bis (\d))?(?: leer|: (\d))$", run)
-                if not m:
-                    raise Confused("a row that cannot be read: " + run)
-                first, last = int(m.group(1)), int(m.group(2) or m.group(1))
+        """The rows of what a fill opened: "Zeile 3 Spalten 1 bis 4 leer Spalte 5 zeigt 1"."""
+        for row, runs in ROW.findall(phrase):
+            read = 0
+            for m in RUN.finditer(runs):
+                read += len(m.group(0)) + 1
+                if m.group(1):
+                    first = last = int(m.group(1))
+                    count = m.group(2)
+                else:
+                    first, last, count = int(m.group(3)), int(m.group(4)), m.group(5)
                 for column in range(first, last + 1):
-                    self.learn((column, int(row)), int(m.group(3) or 0))
+                    self.learn((column, int(row)), int(count or 0))
+            if read != len(runs) + 1:
+                raise Confused("a row that cannot be read: " + runs)
 
     def neighbours(self):
         for phrase in self.key("n"):
-            for group in phrase.rstrip(".").split(". "):
-                shows, _, where = group.partition(": ")
-                for name in where.split(", "):
-                    if name not in DIRECTIONS:
-                        continue
-                    dc, dr = DIRECTIONS[name]
+            for places, shows, count in GROUP.findall(phrase):
+                for name in places.split(" und "):
+                    dc, dr = PLACES[name]
                     cell = (self.cursor[0] + dc, self.cursor[1] + dr)
                     if shows == "leer":
                         self.learn(cell, 0)
-                    elif shows.isdigit():
-                        self.learn(cell, int(shows))
-                    elif shows == "markiert !":
+                    elif count:
+                        self.learn(cell, int(count))
+                    elif shows == "mit Ausrufezeichen markiert":
                         self.learn(cell, "marked")
-                    elif shows.startswith("verdeckt") or shows.startswith("markiert"):
-                        if self.known[cell] == "open?":
-                            raise Confused("a cell opened by a fill is still covered")
+                    elif shows != "Bombe" and self.known[cell] == "open?":
+                        raise Confused("a cell opened by a fill is still covered")
 
     # Moving: the keys' effect on the cursor, as far as the player knows the field.
     def lands(self, at, key):

@@ -6,9 +6,9 @@ using common::MouseButton;
 
 void FieldInput::FieldMouseDown(int i, int j, MouseButton button) {
   if (button == MouseButton::Left) {
-    game_.press(Presser::Mouse, i, j);
+    moves_.press(Presser::Mouse, i, j);
   } else {
-    game_.stepMark(i, j);
+    moves_.stepMark(i, j);
   }
 }
 
@@ -17,12 +17,12 @@ void FieldInput::FieldMouseUp(int i, int j, MouseButton button) {
   if (button == MouseButton::Left) {
     // The left release comes to the cell its press captured, if that press has not ended.
     if (game_.pressedBy(Presser::Mouse) && game_.held(i, j)) {
-      game_.release(Presser::Mouse, window_.pointerOnCell(i, j));
+      moves_.release(Presser::Mouse, window_.pointerOnCell(i, j));
     }
     return;
   }
   // The middle button holds nothing: its release acts on whatever cell it comes to.
-  game_.releaseOn(i, j, window_.pointerOnCell(i, j));
+  moves_.releaseOn(i, j, window_.pointerOnCell(i, j));
 }
 
 }  // namespace game

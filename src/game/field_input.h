@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/mouse.h"
+#include "game/field_moves.h"
 #include "game/game.h"
 #include "game/game_window.h"
 
@@ -10,13 +11,15 @@ namespace game {
 // the others step the mark on the way down, and the middle one uncovers on the way up.
 class FieldInput {
  public:
-  FieldInput(Game& game, const GameWindow& window) : game_(game), window_(window) {}
+  FieldInput(FieldMoves& moves, const Game& game, const GameWindow& window)
+      : moves_(moves), game_(game), window_(window) {}
 
   void FieldMouseDown(int i, int j, common::MouseButton button);
   void FieldMouseUp(int i, int j, common::MouseButton button);
 
  private:
-  Game& game_;
+  FieldMoves& moves_;
+  const Game& game_;
   const GameWindow& window_;
 };
 

@@ -12,6 +12,8 @@ class FieldMoves {
   // it) or off it, or until it ends without a release.
   virtual void press(Presser by, int i, int j) = 0;
   virtual void release(Presser by, bool onCell) = 0;
+  // A release that no press holds, as the middle button's: it acts on the cell it comes to.
+  virtual void releaseOn(int i, int j, bool onCell) = 0;
   virtual void stepMark(int i, int j) = 0;
   virtual void letGo(Presser by) = 0;
 

@@ -60,8 +60,7 @@ class Game : public FieldMoves {
   void press(Presser by, int i, int j) override;
   // Acts only on a press of by's that still holds its cell.
   void release(Presser by, bool onCell) override;
-  // A release that no press holds, as the middle button's: it acts on the cell it comes to.
-  void releaseOn(int i, int j, bool onCell);
+  void releaseOn(int i, int j, bool onCell) override;
   // Covered, "!", "?", covered again.
   void stepMark(int i, int j) override;
   // Ends by's press, or any press, without a release: its cell comes up again.
@@ -81,6 +80,7 @@ class Game : public FieldMoves {
   int uncoveredCells() const;
   bool pressedBy(Presser by) const { return heldPress_ && heldPress_->by == by; }
   bool held(int i, int j) const { return heldPress_ && heldPress_->i == i && heldPress_->j == j; }
+  const std::optional<HeldPress>& heldPress() const { return heldPress_; }
 
  private:
   // The flood fill from an empty cell: it opens the empty area joined to it and the numbers around.

@@ -13,10 +13,10 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent), font_(windowFont()) {
   autoSize();
 }
 
-void TLabel::setCaption(const QString& caption) {
+void TLabel::setCaption(const QString& caption, const QString& spoken) {
+  setAccessibleName(spoken.isEmpty() ? caption.trimmed() : spoken);
   if (caption_ == caption) return;
   caption_ = caption;
-  setAccessibleName(caption.trimmed());
   autoSize();
   update();
 }

@@ -17,7 +17,8 @@ class TLabel : public QWidget {
   explicit TLabel(QWidget* parent = nullptr);
 
   const QString& caption() const { return caption_; }
-  void setCaption(const QString& caption);
+  // Assistive technology reads the caption without its blanks, or as spoken where given.
+  void setCaption(const QString& caption, const QString& spoken = {});
   const TFont& textFont() const { return font_; }
   void setTextFont(const TFont& font);
   // The control whose caption this label is.

@@ -45,7 +45,7 @@ QStringList wrap(const QString& text, int maxWidth) {
 
 }  // namespace
 
-TMessageBox::TMessageBox(QWidget* owner, const QString& text)
+TMessageBox::TMessageBox(QWidget* owner, const QString& text, const QString& spoken)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       text_(text),
@@ -53,7 +53,9 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text)
       lineHeight_(TCanvas::textExtent(windowFont(), QStringLiteral("0")).height()) {
   setWindowTitle(applicationTitle());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleDescription(QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n")));
+  setAccessibleDescription(spoken.isEmpty()
+                               ? QString(text).replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
+                               : spoken);
 
   // As wide as the classic desktop let a box's text grow: five eighths of the screen.
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
@@ -92,8 +94,8 @@ void TMessageBox::paintEvent(QPaintEvent*) {
   }
 }
 
-void showMessage(QWidget* owner, const QString& text) {
-  TMessageBox box(owner, text);
+void showMessage(QWidget* owner, const QString& text, const QString& spoken) {
+  TMessageBox box(owner, text, spoken);
   box.exec();
   // Where no window manager hands the keyboard back, it would stay with the screen: it goes back
   // to the window the box came from, and there to the control that had it.

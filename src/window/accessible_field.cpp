@@ -44,9 +44,8 @@ void forgetMadeFor(const QWidget* field) {
 }  // namespace
 
 AccessibleField::AccessibleField(const FieldCells& cells, const game::Game& game,
-                                 game::FieldMoves& moves, const FieldKeyboard& keyboard,
-                                 Notice& notice)
-    : cells_(cells), game_(game), moves_(moves), keyboard_(keyboard), notice_(notice) {
+                                 game::FieldMoves& moves)
+    : cells_(cells), game_(game), moves_(moves) {
   static const bool installed = (QAccessible::installFactory(fieldFactory), true);
   (void)installed;
   fields().insert(cells_.field(), this);

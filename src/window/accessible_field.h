@@ -9,15 +9,12 @@ class Game;
 namespace window {
 
 class FieldCells;
-class FieldKeyboard;
-class Notice;
 
 // What assistive technology reads of one window's field and plays it through. While it lives, that
 // field is seen as a table of cells (FieldAccessible), each a CellAccessible.
 class AccessibleField {
  public:
-  AccessibleField(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
-                  const FieldKeyboard& keyboard, Notice& notice);
+  AccessibleField(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
   ~AccessibleField();
   AccessibleField(const AccessibleField&) = delete;
   AccessibleField& operator=(const AccessibleField&) = delete;
@@ -28,15 +25,11 @@ class AccessibleField {
   const FieldCells& cells() const { return cells_; }
   const game::Game& game() const { return game_; }
   game::FieldMoves& moves() const { return moves_; }
-  const FieldKeyboard& keyboard() const { return keyboard_; }
-  Notice& notice() const { return notice_; }
 
  private:
   const FieldCells& cells_;
   const game::Game& game_;
   game::FieldMoves& moves_;
-  const FieldKeyboard& keyboard_;
-  Notice& notice_;
 };
 
 }  // namespace window

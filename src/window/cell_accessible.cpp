@@ -1,10 +1,5 @@
 #include "window/cell_accessible.h"
 
-#include <QPointer>
-#include <QTimer>
-#include <algorithm>
-#include <vector>
-
 #include "game/field_moves.h"
 #include "game/game.h"
 #include "toolkit/accessibles.h"
@@ -12,30 +7,12 @@
 #include "window/accessible_field.h"
 #include "window/cell_description.h"
 #include "window/field_cells.h"
-#include "window/field_keyboard.h"
-#include "window/move_news.h"
 
 namespace window {
 namespace {
 
 const QString kUncover = QStringLiteral("aufdecken");
 const QString kMark = QStringLiteral("markieren");
-
-// Cells whose names changed since the event loop last ran, each once.
-std::vector<QPointer<tk::TPanel>>& renamed() {
-  static std::vector<QPointer<tk::TPanel>> cells;
-  return cells;
-}
-
-void tellGatheredRenames() {
-  std::vector<QPointer<tk::TPanel>> cells;
-  cells.swap(renamed());
-  for (const QPointer<tk::TPanel>& cell : cells) {
-    if (cell == nullptr) continue;
-    QAccessibleEvent told(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&told);
-  }
-}
 
 }  // namespace
 
@@ -65,7 +42,8 @@ QString CellAccessible::text(QAccessible::Text t) const {
 QAccessible::State CellAccessible::state() const {
   QAccessible::State s = QAccessibleWidget::state();
   s.focusable = true;
-  s.focused = field_.keyboard().on(column_, row_);
+  s.focused =
+      field_.cells().hasKeyboard() && field_.cells().cursorAt() == FieldCells::Cell{column_, row_};
   return s;
 }
 
@@ -85,18 +63,14 @@ void CellAccessible::doAction(const QString& name) {
   if (!actionNames().contains(name)) return;
   const bool uncover = name == kUncover;
   game::FieldMoves& moves = field_.moves();
-  const game::Game& game = field_.game();
-  Notice& notice = field_.notice();
   const int i = column_, j = row_;
-  tk::actLater(widget(), [&moves, &game, &notice, uncover, i, j] {
-    const MoveNews news(game);
+  tk::actLater(widget(), [&moves, uncover, i, j] {
     if (uncover) {
       moves.press(game::Presser::Assistive, i, j);
       moves.release(game::Presser::Assistive, true);
     } else {
       moves.stepMark(i, j);
     }
-    news.tellTo(notice);
   });
 }
 
@@ -115,21 +89,7 @@ void tellFocus(tk::TPanel* cell) {
   QAccessible::updateAccessibility(&told);
 }
 
-void tellRenamed(tk::TPanel* cell) {
-  std::vector<QPointer<tk::TPanel>>& cells = renamed();
-  if (std::find(cells.begin(), cells.end(), cell) != cells.end()) return;
-  if (cells.empty()) QTimer::singleShot(0, tellGatheredRenames);
-  cells.emplace_back(cell);
-}
-
 void tellCellAnew(tk::TPanel* cell) {
-  // A new object has no old name that a screen reader could hold.
-  std::vector<QPointer<tk::TPanel>>& cells = renamed();
-  cells.erase(std::remove(cells.begin(), cells.end(), cell), cells.end());
-  // The other cells' new names go first. Orca, finding more than 50 events queued when it takes
-  // a focus event, drops every queued name change and notification but the focused object's: a
-  // fill's names then go, and the news told after the focus stays.
-  tellGatheredRenames();
   QAccessible::deleteAccessibleInterface(
       QAccessible::uniqueId(QAccessible::queryAccessibleInterface(cell)));
   tellFocus(cell);

@@ -46,11 +46,6 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
 // Tells listening assistive technology that the keyboard's cursor came to a cell.
 void tellFocus(tk::TPanel* cell);
 
-// Tells listening assistive technology that what a cell says may have changed: once per cell and
-// move, from the event loop, or sooner when a cell is told anew, ahead of its focus news. A cell
-// that changes its look, caption and colour in one move costs one event.
-void tellRenamed(tk::TPanel* cell);
-
 // Tells of the focused cell again, as an accessible object made anew, so that a screen reader
 // speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
 // 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a

@@ -1,5 +1,6 @@
 #include "window/cell_description.h"
 
+#include <QStringList>
 #include <map>
 #include <utility>
 
@@ -13,23 +14,24 @@ bool bombsShown(const game::Game& game) {
   return game.outcome() == game::Outcome::Lost;
 }
 
-// The cell as it shows now: "verdeckt", "markiert ?, gedrückt", "aufgedeckt, 2", "Bombe".
+// The cell as it shows now, in words that every punctuation level of a screen reader reads alike:
+// "verdeckt", "mit Fragezeichen markiert und gedrückt", "aufgedeckt 2", "Bombe".
 QString shown(const game::Game& game, int column, int row) {
   const int state = game.FieldState(column, row);
   const int content = game.FieldContent(column, row);
-  const QString pressed = game.held(column, row) ? QStringLiteral(", gedrückt") : QString();
+  const QString pressed = game.held(column, row) ? QStringLiteral(" und gedrückt") : QString();
   if (content == game::kBomb && bombsShown(game)) {
-    return state == game::kUncovered ? QStringLiteral("Bombe, getroffen") : QStringLiteral("Bombe");
+    return state == game::kUncovered ? QStringLiteral("Bombe getroffen") : QStringLiteral("Bombe");
   }
   switch (state) {
     case game::kMarkedBomb:
-      return QStringLiteral("markiert !");
+      return QStringLiteral("mit Ausrufezeichen markiert");
     case game::kMarkedUnsure:
-      return QStringLiteral("markiert ?") + pressed;
+      return QStringLiteral("mit Fragezeichen markiert") + pressed;
     case game::kCovered:
       return QStringLiteral("verdeckt") + pressed;
     default:
-      return content > 0 ? QStringLiteral("aufgedeckt, %1").arg(content)
+      return content > 0 ? QStringLiteral("aufgedeckt %1").arg(content)
                          : QStringLiteral("aufgedeckt");
   }
 }
@@ -48,7 +50,7 @@ QString meaning(const game::Game& game, int column, int row) {
 }  // namespace
 
 CellDescription describeCell(const game::Game& game, int column, int row) {
-  return {QStringLiteral("Feld %1, %2: %3").arg(column).arg(row).arg(shown(game, column, row)),
+  return {QStringLiteral("Feld %1 %2 %3").arg(column).arg(row).arg(shown(game, column, row)),
           meaning(game, column, row)};
 }
 
@@ -73,18 +75,18 @@ QString describeNeighbours(const game::Game& game, int column, int row) {
       shows = QStringLiteral("Bombe");
     } else if (game.FieldState(i, j) == game::kUncovered) {
       rank = content == 0 ? 20 : 10 + content;
-      shows = content == 0 ? QStringLiteral("leer") : QString::number(content);
+      shows = content == 0 ? QStringLiteral("leer") : QStringLiteral("eine %1").arg(content);
     } else {
       rank = game.FieldState(i, j);
-      shows = shown(game, i, j).section(u',', 0, 0);
+      shows = shown(game, i, j).remove(QStringLiteral(" und gedrückt"));
     }
     groups[rank].first = shows;
     groups[rank].second << QString::fromLatin1(name);
   }
   QStringList told;
   for (const auto& [rank, group] : groups)
-    told << group.first + QStringLiteral(": ") + group.second.join(QStringLiteral(", "));
-  return told.join(QStringLiteral(". "));
+    told << group.second.join(QStringLiteral(" und ")) + u' ' + group.first;
+  return told.join(u' ');
 }
 
 game::FieldGrid<bool> openCells(const game::Game& game) {
@@ -109,23 +111,30 @@ QString describeOpened(const game::Game& game, const game::FieldGrid<bool>& open
       const int first = i;
       while (i < game::kFieldSize && opened(i + 1, j) && game.FieldContent(i + 1, j) == count)
         ++i;
-      const QString columns =
-          i == first ? QString::number(first) : QStringLiteral("%1 bis %2").arg(first).arg(i);
-      runs << (count == 0 ? columns + QStringLiteral(" leer")
-                          : QStringLiteral("%1: %2").arg(columns).arg(count));
+      const bool one = i == first;
+      QString run = one ? QStringLiteral("Spalte %1").arg(first)
+                        : QStringLiteral("Spalten %1 %2 %3")
+                              .arg(first)
+                              .arg(i == first + 1 ? QStringLiteral("und") : QStringLiteral("bis"))
+                              .arg(i);
+      if (count == 0) {
+        run += QStringLiteral(" leer");
+      } else {
+        run += (one ? QStringLiteral(" zeigt %1") : QStringLiteral(" zeigen %1")).arg(count);
+      }
+      runs << run;
     }
-    if (!runs.isEmpty())
-      rows << QStringLiteral("Zeile %1: %2").arg(j).arg(runs.join(QStringLiteral(", ")));
+    if (!runs.isEmpty()) rows << QStringLiteral("Zeile %1 ").arg(j) + runs.join(u' ');
   }
-  return rows.join(QStringLiteral(". "));
+  return rows.join(u' ');
 }
 
 QString describeOutcome(const game::Game& game) {
   switch (game.outcome()) {
     case game::Outcome::Won:
-      return QStringLiteral("Spiel gewonnen, F2 für ein neues Spiel");
+      return QStringLiteral("Spiel gewonnen F2 startet ein neues Spiel");
     case game::Outcome::Lost:
-      return QStringLiteral("Spiel verloren, F2 für ein neues Spiel");
+      return QStringLiteral("Spiel verloren F2 startet ein neues Spiel");
     default:
       return {};
   }
@@ -133,17 +142,38 @@ QString describeOutcome(const game::Game& game) {
 
 QString describeKeys() {
   return QStringLiteral(
-      "Pfeiltasten: ein Feld weiter, mit Umschalt zum nächsten verdeckten Feld. Leertaste: "
-      "aufdecken. M: markieren. N: Nachbarn. S: restliche Mienen und Zeit. H: diese Tasten. F2: "
-      "neues Spiel. F1: Spielregeln");
+      "Pfeiltasten gehen ein Feld weiter und mit Umschalt zum nächsten verdeckten Feld Leertaste "
+      "deckt auf M markiert N nennt die Nachbarn S nennt restliche Mienen und Zeit H nennt diese "
+      "Tasten F2 startet ein neues Spiel F1 zeigt die Spielregeln");
+}
+
+QString spokenNumber(int n) {
+  return n < 0 ? QStringLiteral("minus %1").arg(-n) : QString::number(n);
 }
 
 QString describeCounter(const game::Game& game) {
-  return QStringLiteral("restliche Mienen %1").arg(game.BombsLeft());
+  return QStringLiteral("restliche Mienen ") + spokenNumber(game.BombsLeft());
 }
 
 QString describeStatus(const game::Game& game) {
-  return describeCounter(game) + QStringLiteral(", vergangene Zeit %1").arg(game.seconds());
+  return describeCounter(game) + QStringLiteral(" und vergangene Zeit %1").arg(game.seconds());
+}
+
+QString forTheEar(QString text) {
+  // A quoted mark is named; other quotes, a colon that ends a phrase and a line of dashes would be
+  // read out as the characters' names.
+  text.replace(QStringLiteral("\"!\""), QStringLiteral("Ausrufezeichen"))
+      .replace(QStringLiteral("\"?\""), QStringLiteral("Fragezeichen"))
+      .remove(u'"')
+      .replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  QStringList lines = text.split(u'\n');
+  lines.removeIf(
+      [](const QString& line) { return !line.isEmpty() && line.count(u'-') == line.size(); });
+  for (QString& line : lines) {
+    line.replace(QStringLiteral(": "), QStringLiteral(" "));
+    if (line.endsWith(u':')) line.chop(1);
+  }
+  return lines.join(u'\n');
 }
 
 }  // namespace window

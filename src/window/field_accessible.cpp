@@ -16,6 +16,22 @@ void* FieldAccessible::interface_cast(QAccessible::InterfaceType type) {
   return QAccessibleWidget::interface_cast(type);
 }
 
+int FieldAccessible::childCount() const {
+  return game::kFieldSize * game::kFieldSize;
+}
+
+QAccessibleInterface* FieldAccessible::child(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return cellAt(index / game::kFieldSize, index % game::kFieldSize);
+}
+
+int FieldAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  const QAccessibleTableCellInterface* cell =
+      child != nullptr ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
+  if (cell == nullptr || cell->table() != this) return -1;
+  return cell->rowIndex() * game::kFieldSize + cell->columnIndex();
+}
+
 QAccessibleInterface* FieldAccessible::cellAt(int row, int column) const {
   if (!game::insideField(column + 1, row + 1)) return nullptr;
   return QAccessible::queryAccessibleInterface(field_.cells().cell(column + 1, row + 1));

@@ -7,12 +7,15 @@ namespace window {
 class AccessibleField;
 
 // The field as assistive technology sees it: a table of 9 rows and 9 columns of cells, none of
-// them selectable.
+// them selectable, its children in reading order, row by row.
 class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit FieldAccessible(AccessibleField& field);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }

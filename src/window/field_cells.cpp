@@ -22,6 +22,10 @@ tk::TPanel* FieldCells::cell(int i, int j) const {
   return static_cast<tk::TPanel*>(form_.findComponent(FieldName(i, j)));
 }
 
+bool FieldCells::hasKeyboard() const {
+  return ground_.hasFocus();
+}
+
 std::optional<FieldCells::Cell> FieldCells::cellAt(QPoint inField) const {
   const QWidget* under = ground_.childAt(inField);
   if (under == nullptr || under->parentWidget() != &ground_) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/field_cursor.h"
 #include "window/layout.h"
 
 namespace tk {
@@ -35,7 +36,7 @@ QString FieldName(int column, int row);
 void ParseFieldName(const QString& name, int& column, int& row);
 
 // The field as the ways into it see it: the panel ground and its cells, each found by its name
-// among the window's components.
+// among the window's components, and the keyboard's cursor cell.
 class FieldCells {
  public:
   using Cell = std::pair<int, int>;
@@ -47,9 +48,18 @@ class FieldCells {
   // The cell under a point of ground, if any.
   std::optional<Cell> cellAt(QPoint inField) const;
 
+  // The cell the keyboard acts on, and the focus of a screen reader while the field has the
+  // keyboard.
+  game::FieldCursor& cursor() { return cursor_; }
+  const game::FieldCursor& cursor() const { return cursor_; }
+  Cell cursorAt() const { return {cursor_.column(), cursor_.row()}; }
+  tk::TPanel* cursorCell() const { return cell(cursor_.column(), cursor_.row()); }
+  bool hasKeyboard() const;
+
  private:
   const tk::TForm& form_;
   tk::TPanel& ground_;
+  game::FieldCursor cursor_;
 };
 
 }  // namespace window

@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "game/field_moves.h"
 #include "game/game.h"
 #include "platform/x11.h"
 #include "toolkit/panel.h"
 #include "window/cell_accessible.h"
 #include "window/cell_description.h"
 #include "window/field_cells.h"
-#include "window/move_news.h"
 #include "window/notice.h"
 
 namespace window {
@@ -65,16 +65,12 @@ QString towards(CursorMove move) {
 
 }  // namespace
 
-FieldKeyboard::FieldKeyboard(const FieldCells& cells, const game::Game& game,
-                             game::FieldMoves& moves, Notice& notice)
+FieldKeyboard::FieldKeyboard(FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
+                             Notice& notice)
     : cells_(cells), game_(game), moves_(moves), notice_(notice) {
   // A held key then repeats as presses alone, so every release is the key's real one.
   platform::askForDetectableAutoRepeat();
   cells_.field()->installEventFilter(this);
-}
-
-bool FieldKeyboard::on(int i, int j) const {
-  return cells_.field()->hasFocus() && cursor_.column() == i && cursor_.row() == j;
 }
 
 bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
@@ -84,8 +80,8 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
       // After the field's own focus event, which Qt sends once the field has the keyboard: a
       // screen reader then follows the cell, not the field.
       QTimer::singleShot(0, this, [this] {
-        if (!on(cursor_.column(), cursor_.row())) return;
-        tellFocus(cursorCell());
+        if (!cells_.hasKeyboard()) return;
+        tellFocus(cells_.cursorCell());
         // The keys are told the first time the field has the keyboard, and on asking (H).
         if (!std::exchange(keysTold_, true)) notice_.tell(describeKeys());
       });
@@ -106,23 +102,18 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 }
 
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
+  const auto [i, j] = cells_.cursorAt();
   if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
     if (!game_.pressedBy(Presser::Keyboard)) step(*move, jumps(key));
     return true;
   }
   if (key.key() == Qt::Key_Space) {
-    if (!std::exchange(spaceDown_, true)) {
-      moves_.press(Presser::Keyboard, cursor_.column(), cursor_.row());
-    }
+    if (!std::exchange(spaceDown_, true)) moves_.press(Presser::Keyboard, i, j);
     return true;
   }
   if (marks(key)) {
-    if (!std::exchange(markKeyDown_, true)) {
-      const bool running = game_.GameRunning();
-      moves_.stepMark(cursor_.column(), cursor_.row());
-      tellOfMove(running, describeCounter(game_));
-    }
+    if (!std::exchange(markKeyDown_, true)) moves_.stepMark(i, j);
     return true;
   }
   switch (key.key()) {
@@ -130,7 +121,7 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
       notice_.tell(withOutcome(describeStatus(game_)));
       return true;
     case Qt::Key_N:
-      notice_.tell(withOutcome(describeNeighbours(game_, cursor_.column(), cursor_.row())));
+      notice_.tell(withOutcome(describeNeighbours(game_, i, j)));
       return true;
     case Qt::Key_H:
       notice_.tell(describeKeys());
@@ -142,10 +133,11 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
 
 void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
   showCursor(false);
-  const bool moved = toUnplayed ? cursor_.moveToUnplayed(move, game_) : cursor_.move(move);
+  game::FieldCursor& cursor = cells_.cursor();
+  const bool moved = toUnplayed ? cursor.moveToUnplayed(move, game_) : cursor.move(move);
   showCursor(true);
   if (moved) {
-    tellFocus(cursorCell());
+    tellFocus(cells_.cursorCell());
   } else {
     notice_.tell(toUnplayed ? QStringLiteral("kein verdecktes Feld %1").arg(towards(move))
                             : QStringLiteral("Rand"));
@@ -156,12 +148,7 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   // Where the window system repeats a held key as releases and presses, it flags them.
   const bool real = !key.isAutoRepeat();
   if (key.key() == Qt::Key_Space) {
-    if (real && std::exchange(spaceDown_, false)) {
-      const bool running = game_.GameRunning();
-      const MoveNews news(game_);
-      moves_.release(Presser::Keyboard, true);
-      tellOfMove(running, news.told());
-    }
+    if (real && std::exchange(spaceDown_, false)) moves_.release(Presser::Keyboard, true);
     return true;
   }
   if (marks(key)) {
@@ -171,30 +158,13 @@ bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   return moveFor(key).has_value();
 }
 
-tk::TPanel* FieldKeyboard::cursorCell() const {
-  return cells_.cell(cursor_.column(), cursor_.row());
-}
-
 void FieldKeyboard::showCursor(bool shown) {
-  cursorCell()->setFocusFrame(shown);
-}
-
-void FieldKeyboard::tellOfMove(bool wasRunning, const QString& news) {
-  if (game_.GameRunning()) {
-    // The cell as it is now, as a new object, since a screen reader cannot hear a changed name;
-    // then the news.
-    tellCellAnew(cursorCell());
-    if (!news.isEmpty()) notice_.tell(news);
-  } else if (!wasRunning) {
-    // On a field at rest a move does nothing but tell so. A move that ended the game opened a
-    // box, which spoke for itself.
-    notice_.tell(describeOutcome(game_));
-  }
+  cells_.cursorCell()->setFocusFrame(shown);
 }
 
 QString FieldKeyboard::withOutcome(const QString& news) const {
   const QString outcome = describeOutcome(game_);
-  return outcome.isEmpty() ? news : news + QStringLiteral(". ") + outcome;
+  return outcome.isEmpty() ? news : news + u' ' + outcome;
 }
 
 }  // namespace window

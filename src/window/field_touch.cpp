@@ -2,20 +2,19 @@
 
 #include <QTouchEvent>
 
+#include "game/field_moves.h"
 #include "game/game.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 #include "window/field_cells.h"
-#include "window/move_news.h"
 
 namespace window {
 
 using Effect = game::CellTouch::Effect;
 using game::Presser;
 
-FieldTouch::FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
-                       Notice& notice)
-    : cells_(cells), game_(game), moves_(moves), notice_(notice) {
+FieldTouch::FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves)
+    : cells_(cells), game_(game), moves_(moves) {
   cells_.field()->setAttribute(Qt::WA_AcceptTouchEvents);
   cells_.field()->installEventFilter(this);
   cells_.field()->window()->installEventFilter(this);
@@ -73,7 +72,6 @@ void FieldTouch::end(Effect effect) {
 
 void FieldTouch::apply(Cell cell, Effect effect) {
   const auto [i, j] = cell;
-  const MoveNews news(game_);
   switch (effect) {
     case Effect::None:
       return;
@@ -93,7 +91,6 @@ void FieldTouch::apply(Cell cell, Effect effect) {
       moves_.stepMark(i, j);
       break;
   }
-  news.tellTo(notice_);
 }
 
 std::optional<FieldTouch::Cell> FieldTouch::cellAt(const QEventPoint& point) const {

@@ -17,15 +17,12 @@ class Game;
 
 namespace window {
 
-class Notice;
-
 // The field played by touch: the first finger on a cell is followed, as game::CellTouch tells, and
 // further fingers are ignored until it lifts. Taps elsewhere in the window reach the controls as
 // clicks, which Qt makes of the touches that nothing takes.
 class FieldTouch : public QObject {
  public:
-  FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
-             Notice& notice);
+  FieldTouch(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +39,6 @@ class FieldTouch : public QObject {
   const FieldCells& cells_;
   const game::Game& game_;
   game::FieldMoves& moves_;
-  Notice& notice_;
   game::CellTouch touch_;
   QTimer longPress_;
   int finger_ = -1;

@@ -1,12 +1,15 @@
 #include "window/game_view.h"
 
+#include <QAccessible>
+#include <utility>
+
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/rect.h"
 #include "toolkit/timer.h"
-#include "window/cell_accessible.h"
+#include "window/cell_description.h"
 #include "window/field_cells.h"
 
 namespace window {
@@ -27,7 +30,7 @@ void GameView::setCellRaised(int i, int j, bool raised) {
   tk::TPanel* c = cells_.cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
-  tellRenamed(c);
+  changed(i, j);
 }
 
 void GameView::setCellCaption(int i, int j, std::string_view caption) {
@@ -35,7 +38,7 @@ void GameView::setCellCaption(int i, int j, std::string_view caption) {
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
   c->setCaption(text);
-  tellRenamed(c);
+  changed(i, j);
 }
 
 void GameView::setCellFontColor(int i, int j, common::TColor color) {
@@ -49,19 +52,22 @@ void GameView::setCellColor(int i, int j, common::TColor color) {
   tk::TPanel* c = cells_.cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
-  tellRenamed(c);
+  changed(i, j);
 }
 
 void GameView::setTimerEnabled(bool enabled) {
   timer_.setEnabled(enabled);
 }
 
+// The counter and the clock read as numbers: " 09" is "9", "-01" "minus 1".
 void GameView::setBombCountCaption(std::string_view caption) {
-  bombCount_.setCaption(fromUtf8(caption));
+  const QString shown = fromUtf8(caption);
+  bombCount_.setCaption(shown, spokenNumber(shown.trimmed().toInt()));
 }
 
 void GameView::setTimeCaption(std::string_view caption) {
-  time_.setCaption(fromUtf8(caption));
+  const QString shown = fromUtf8(caption);
+  time_.setCaption(shown, spokenNumber(shown.toInt()));
 }
 
 bool GameView::pointerOnCell(int i, int j) const {
@@ -72,11 +78,29 @@ bool GameView::pointerOnCell(int i, int j) const {
 }
 
 void GameView::showBox(std::string_view text) {
-  tk::showMessage(&form_, fromUtf8(text));
+  // The field as the box finds it.
+  tellRenamed();
+  const QString shown = fromUtf8(text);
+  tk::showMessage(&form_, shown, forTheEar(shown));
 }
 
 int GameView::drawBelowNine() {
   return std::uniform_int_distribution<int>(0, 8)(random_);
+}
+
+void GameView::changed(int i, int j) {
+  if (std::exchange(changed_(i, j), true)) return;
+  renamed_.push_back(cells_.cell(i, j));
+}
+
+void GameView::tellRenamed(const tk::TPanel* except) {
+  for (tk::TPanel* cell : renamed_) {
+    if (cell == except) continue;
+    QAccessibleEvent told(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&told);
+  }
+  renamed_.clear();
+  changed_.fill(false);
 }
 
 }  // namespace window

@@ -12,11 +12,12 @@
 namespace window {
 namespace {
 
-tk::TLabel* label(QWidget* parent, const char* name, QPoint at, const QString& caption) {
+tk::TLabel* label(QWidget* parent, const char* name, QPoint at, const QString& caption,
+                  const QString& spoken = {}) {
   auto* l = new tk::TLabel(parent);
   l->setObjectName(QString::fromLatin1(name));
   l->move(at);
-  l->setCaption(caption);
+  l->setCaption(caption, spoken);
   return l;
 }
 
@@ -44,16 +45,19 @@ Layout createLayout(tk::TForm& form) {
   l.l_bombcount->setAccessibleDescription(QStringLiteral("restliche Mienen"));
   l.l_timeleft = label(l.border, "l_timeleft", kTimeLeftAt, QStringLiteral("000"));
   l.l_timeleft->setAccessibleDescription(QStringLiteral("vergangene Zeit in Sekunden"));
-  l.l1 = label(l.border, "l1", {12, 12}, QStringLiteral("restliche Mienen:"));
+  // A screen reader would read the captions' colons aloud.
+  l.l1 = label(l.border, "l1", {12, 12}, QStringLiteral("restliche Mienen:"),
+               QStringLiteral("restliche Mienen"));
   l.l1->setFocusControl(l.l_bombcount);
-  l.l2 = label(l.border, "l2", {12, 28}, QStringLiteral("vergangene Zeit:"));
+  l.l2 = label(l.border, "l2", {12, 28}, QStringLiteral("vergangene Zeit:"),
+               QStringLiteral("vergangene Zeit"));
   l.l2->setFocusControl(l.l_timeleft);
   l.l_link = label(l.border, "l_link", kLinkAt, QString::fromLatin1(kMakerAddress));
   l.l_link->setCursor(Qt::PointingHandCursor);
   // Reached by Tab only, so that a click leaves the focus where it was and the window looks as
   // it always has to a player who never presses a key.
   l.l_link->setFocusPolicy(Qt::TabFocus);
-  l.l_link->setAccessibleDescription(QStringLiteral("Link: öffnet die Seite im Browser"));
+  l.l_link->setAccessibleDescription(QStringLiteral("öffnet die Seite im Browser"));
 
   l.ground = new tk::TPanel(l.border);
   l.ground->setObjectName(QStringLiteral("ground"));
@@ -61,7 +65,7 @@ Layout createLayout(tk::TForm& form) {
   l.ground->setBevelOuter(tk::TBevel::Raised);
   l.ground->setBevelInner(tk::TBevel::Lowered);
   l.ground->setAccessibleName(QStringLiteral("Spielfeld"));
-  l.ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben. ") +
+  l.ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben ") +
                                      describeKeys());
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
   l.ground->setFocusPolicy(Qt::TabFocus);

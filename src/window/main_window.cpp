@@ -12,12 +12,13 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/accessible_field.h"
+#include "window/cell_description.h"
 #include "window/field_cells.h"
 #include "window/field_keyboard.h"
+#include "window/field_play.h"
 #include "window/field_touch.h"
 #include "window/game_view.h"
 #include "window/help_text.h"
-#include "window/move_news.h"
 #include "window/notice.h"
 #include "window/web_link.h"
 
@@ -30,21 +31,22 @@ MainWindow::MainWindow()
       view_(std::make_unique<GameView>(*this, *cells_, *layout_.l_bombcount, *layout_.l_timeleft,
                                        *layout_.timer)),
       game_(std::make_unique<game::Game>(*view_)),
-      input_(std::make_unique<game::FieldInput>(*game_, *view_)),
       link_(std::make_unique<WebLink>(*layout_.l_link)),
       notice_(std::make_unique<Notice>(*this)),
-      keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *game_, *notice_)),
-      touch_(std::make_unique<FieldTouch>(*cells_, *game_, *game_, *notice_)),
-      accessible_(
-          std::make_unique<AccessibleField>(*cells_, *game_, *game_, *keyboard_, *notice_)) {
+      play_(std::make_unique<FieldPlay>(*game_, *view_, *cells_, *notice_)),
+      input_(std::make_unique<game::FieldInput>(*play_, *game_, *view_)),
+      keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *play_, *notice_)),
+      touch_(std::make_unique<FieldTouch>(*cells_, *game_, *play_)),
+      accessible_(std::make_unique<AccessibleField>(*cells_, *game_, *play_)) {
   game::Game& game = *game_;
+  FieldPlay& play = *play_;
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });
   connect(layout_.fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(layout_.fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
   new QShortcut(QKeySequence(Qt::Key_F2), this, this, &MainWindow::fb_neuClick);
   new QShortcut(QKeySequence(Qt::Key_F1), this, this, &MainWindow::fb_infoClick);
   connect(mouseRouter(), &tk::MouseRouter::captureLost, this,
-          [&game] { game.letGo(game::Presser::Mouse); });
+          [&play] { play.letGo(game::Presser::Mouse); });
   for (QWidget* control :
        {static_cast<QWidget*>(layout_.fb_neu), static_cast<QWidget*>(layout_.fb_info),
         static_cast<QWidget*>(layout_.ground), static_cast<QWidget*>(layout_.l_link)}) {
@@ -89,32 +91,27 @@ tk::TPanel* MainWindow::cell(int i, int j) const {
 void MainWindow::FieldMouseDown(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
-  const MoveNews news(*game_);
   input_->FieldMouseDown(i, j, button);
-  news.tellTo(*notice_);
 }
 
 void MainWindow::FieldMouseUp(tk::TPanel* sender, common::MouseButton button) {
   int i = 0, j = 0;
   ParseFieldName(sender->objectName(), i, j);
-  const MoveNews news(*game_);
   input_->FieldMouseUp(i, j, button);
-  news.tellTo(*notice_);
 }
 
 void MainWindow::fb_neuClick() {
-  game_->fb_neuClick();
-  // A sighted player sees the field come back; a screen reader hears it.
-  notice_->tell(QStringLiteral("Neues Spiel"));
+  play_->newGame();
 }
 
 void MainWindow::fb_infoClick() {
-  tk::showMessage(this, QString::fromUtf8(kHelpText));
+  const QString text = QString::fromUtf8(kHelpText);
+  tk::showMessage(this, text, forTheEar(text));
 }
 
 bool MainWindow::event(QEvent* event) {
   // A box takes the window's input, and a hidden window gets none: no press can end on its cell.
-  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) game_->letGo();
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) play_->letGo();
   return tk::TForm::event(event);
 }
 

@@ -16,6 +16,7 @@ namespace window {
 class AccessibleField;
 class FieldCells;
 class FieldKeyboard;
+class FieldPlay;
 class FieldTouch;
 class GameView;
 class Notice;
@@ -50,9 +51,10 @@ class MainWindow : public tk::TForm {
   std::unique_ptr<FieldCells> cells_;
   std::unique_ptr<GameView> view_;
   std::unique_ptr<game::Game> game_;
-  std::unique_ptr<game::FieldInput> input_;
   std::unique_ptr<WebLink> link_;
   std::unique_ptr<Notice> notice_;
+  std::unique_ptr<FieldPlay> play_;
+  std::unique_ptr<game::FieldInput> input_;
   // Gone before the window's controls, whose last focus changes they must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;

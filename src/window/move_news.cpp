@@ -4,7 +4,6 @@
 
 #include "game/game.h"
 #include "window/cell_description.h"
-#include "window/notice.h"
 
 namespace window {
 
@@ -21,16 +20,10 @@ QString MoveNews::told() const {
   if (opened > 1) news << QStringLiteral("%1 Felder geöffnet").arg(opened);
   // A mark steps the counter; a fill that uncovers a "!" gives its bomb back.
   if (game_.BombsLeft() != bombsLeft_) news << describeCounter(game_);
-  QString told = news.join(QStringLiteral(", "));
   // What a sighted player sees open at a glance, so that nobody has to walk it to learn it.
-  if (opened > 1) told += QStringLiteral(". ") + describeOpened(game_, openBefore_);
-  return told;
-}
-
-void MoveNews::tellTo(Notice& notice) const {
-  if (!game_.GameRunning()) return;
-  const QString news = told();
-  if (!news.isEmpty()) notice.tell(news);
+  if (opened > 1)
+    return news.join(QStringLiteral(" und ")) + u' ' + describeOpened(game_, openBefore_);
+  return news.join(QStringLiteral(" und "));
 }
 
 }  // namespace window

@@ -10,8 +10,6 @@ class Game;
 
 namespace window {
 
-class Notice;
-
 // What a move changes beyond the cell it is played on, which a sighted player sees at a glance:
 // the cells a fill opened and the counter. Taken before the move, told after it, whatever the move
 // came from.
@@ -19,11 +17,9 @@ class MoveNews {
  public:
   explicit MoveNews(const game::Game& game);
 
-  // "12 Felder geöffnet, restliche Mienen 10. Zeile 3: 1 bis 4 leer, 5: 1"; empty when the move
-  // changed neither another cell nor the counter.
+  // "12 Felder geöffnet und restliche Mienen 10 Zeile 3 Spalten 1 bis 4 leer Spalte 5 zeigt 1";
+  // empty when the move changed neither another cell nor the counter.
   QString told() const;
-  // Tells it while the game runs: a move that ended the game opened a box, which speaks for itself.
-  void tellTo(Notice& notice) const;
 
  private:
   const game::Game& game_;

@@ -234,7 +234,7 @@ class AtspiTest : public ::testing::Test, public GameScreen {
     QStringList said;
     for (int j = 1; j <= 9; ++j) {
       for (int i = 1; i <= 9; ++i)
-        said << nameOf(cell(i, j).get()).section(QStringLiteral(": "), 1);
+        said << nameOf(cell(i, j).get()).section(u' ', 3);
     }
     const Object clock = find(app.get(), [](AtspiAccessible* object) {
       return descriptionOf(object) == u"vergangene Zeit in Sekunden";
@@ -292,12 +292,12 @@ TEST_F(AtspiTest, TheWindowIsAFrameWithATableLabelsAndALink) {
   EXPECT_EQ(atspi_table_get_n_rows(grid, nullptr), 9);
   EXPECT_EQ(atspi_table_get_n_columns(grid, nullptr), 9);
   g_object_unref(grid);
-  EXPECT_EQ(nameOf(cell(3, 7).get()), QStringLiteral("Feld 3, 7: verdeckt"));
+  EXPECT_EQ(nameOf(cell(3, 7).get()), QStringLiteral("Feld 3 7 verdeckt"));
   // A screen reader speaks a button alone, where it reads a table cell's whole row.
   EXPECT_EQ(roleOf(cell(3, 7).get()), ATSPI_ROLE_PUSH_BUTTON);
 
   for (const auto& [caption, value] :
-       {std::pair{"restliche Mienen:", "10"}, std::pair{"vergangene Zeit:", "000"}}) {
+       {std::pair{"restliche Mienen", "10"}, std::pair{"vergangene Zeit", "0"}}) {
     const Object label = find(app.get(), byName(QString::fromUtf8(caption)));
     ASSERT_TRUE(label) << caption;
     EXPECT_EQ(roleOf(label.get()), ATSPI_ROLE_LABEL);
@@ -332,14 +332,14 @@ TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
   const EventListener listener(kFocusEvents, keepFocus);
   ASSERT_TRUE(listener.registered());
   keyboardOnTheField();
-  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
+  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1 1 verdeckt"); }));
 
   toldFocus().clear();
   xsession::tapKey(0xffbe);  // F1
   ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }));
-  EXPECT_TRUE(descriptionOf(dialog().get()).startsWith(QStringLiteral("Spielanleitung:")));
+  EXPECT_TRUE(descriptionOf(dialog().get()).startsWith(QStringLiteral("Spielanleitung\n")));
   ASSERT_TRUE(closeBox());
-  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1, 1: verdeckt"); }));
+  EXPECT_TRUE(waitUntil([&] { return cursorOn(1, 1) && told("Feld 1 1 verdeckt"); }));
 }
 
 // A key's move tells the cursor cell anew, and what the move did or the key asked for as a notice.
@@ -351,19 +351,20 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
   // The keys, the first time the field has the keyboard.
   ASSERT_TRUE(waitUntil([&] {
     return cursorOn(1, 1) && !toldNotices().empty() &&
-           toldNotices().front().startsWith(QStringLiteral("Pfeiltasten: "));
+           toldNotices().front().startsWith(QStringLiteral("Pfeiltasten "));
   }));
   xsession::tapKey(kRightKey);
-  ASSERT_TRUE(waitUntil([&] { return told("Feld 2, 1: verdeckt"); }));
+  ASSERT_TRUE(waitUntil([&] { return told("Feld 2 1 verdeckt"); }));
   xsession::tapKey('m');
-  EXPECT_TRUE(
-      waitUntil([&] { return told("Feld 2, 1: markiert !") && noticed("restliche Mienen 9"); }));
+  EXPECT_TRUE(waitUntil([&] {
+    return told("Feld 2 1 mit Ausrufezeichen markiert") && noticed("restliche Mienen 9");
+  }));
   xsession::tapKey('s');
-  EXPECT_TRUE(waitUntil([&] { return noticed("restliche Mienen 9, vergangene Zeit 0"); }));
+  EXPECT_TRUE(waitUntil([&] { return noticed("restliche Mienen 9 und vergangene Zeit 0"); }));
   // Space on a "!" uncovers nothing: the cell is told as it is.
   toldFocus().clear();
   xsession::tapKey(kSpaceKey);
-  EXPECT_TRUE(waitUntil([&] { return told("Feld 2, 1: markiert !"); }));
+  EXPECT_TRUE(waitUntil([&] { return told("Feld 2 1 mit Ausrufezeichen markiert"); }));
   // An arrow against the edge says so.
   xsession::tapKey(kLeftKey);
   xsession::tapKey(kLeftKey);
@@ -386,9 +387,7 @@ TEST_F(AtspiTest, TheGamesNewsIsHeard) {
   // Marks "!" on the covered cells left, right, above and below a covered cell, then uncovers it
   // by Space: if it is empty, its fill uncovers them all and gives their marks back; if it shows
   // a number, the marks go again and another cell is tried; a bomb ends the deal.
-  const auto name = [&](int i, int j) {
-    return nameOf(cell(i, j).get()).section(QStringLiteral(": "), 1);
-  };
+  const auto name = [&](int i, int j) { return nameOf(cell(i, j).get()).section(u' ', 3); };
   bool gaveBack = false;
   for (int tries = 0; tries < 40 && !gaveBack; ++tries) {
     if (dialog()) {
@@ -407,7 +406,7 @@ TEST_F(AtspiTest, TheGamesNewsIsHeard) {
     for (const auto& [a, b] : {std::pair{i - 1, j}, {i + 1, j}, {i, j - 1}, {i, j + 1}}) {
       if (name(a, b) != u"verdeckt") continue;
       ASSERT_TRUE(act(cell(a, b).get(), QStringLiteral("markieren")));
-      ASSERT_TRUE(waitUntil([&] { return name(a, b) == u"markiert !"; }));
+      ASSERT_TRUE(waitUntil([&] { return name(a, b) == u"mit Ausrufezeichen markiert"; }));
       marked.emplace_back(a, b);
     }
     toldNotices().clear();
@@ -422,7 +421,7 @@ TEST_F(AtspiTest, TheGamesNewsIsHeard) {
       gaveBack = !marked.empty();
       EXPECT_TRUE(waitUntil([&] {
         return std::any_of(toldNotices().begin(), toldNotices().end(), [](const QString& news) {
-          return news.contains(QStringLiteral("Felder geöffnet, restliche Mienen"));
+          return news.contains(QStringLiteral("Felder geöffnet und restliche Mienen"));
         });
       })) << toldNotices().size();
       continue;
@@ -442,8 +441,8 @@ TEST_F(AtspiTest, TheGamesNewsIsHeard) {
   toldNotices().clear();
   xsession::tapKey(kSpaceKey);
   EXPECT_TRUE(waitUntil([&] {
-    return noticed("Spiel verloren, F2 für ein neues Spiel") ||
-           noticed("Spiel gewonnen, F2 für ein neues Spiel");
+    return noticed("Spiel verloren F2 startet ein neues Spiel") ||
+           noticed("Spiel gewonnen F2 startet ein neues Spiel");
   }));
 }
 
@@ -463,7 +462,7 @@ TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
   EXPECT_LT(uncoverUntilABoxOpens(), 1s);
   ASSERT_TRUE(dialog());
   EXPECT_EQ(descriptionOf(dialog().get()),
-            QStringLiteral("Dieses Feld war vermient! Klicken Sie auf \"Neu\" für ein weiteres "
+            QStringLiteral("Dieses Feld war vermient! Klicken Sie auf Neu für ein weiteres "
                            "Spiel."));
   EXPECT_TRUE(closeBox());
 }
@@ -501,7 +500,8 @@ TEST_F(AtspiTest, ABoxHoldsEveryAction) {
 
 // What the field shows, as a screen reader reads it from the cells' names.
 struct Seen {
-  std::array<std::array<QString, 10>, 10> state;  // [i][j]: "verdeckt", "markiert !", "3"…
+  std::array<std::array<QString, 10>, 10>
+      state;  // [i][j]: "verdeckt", "markiert !", "aufgedeckt 3"…
 };
 
 // A whole game won through the cells' actions alone, reading nothing but what a screen reader
@@ -514,7 +514,7 @@ TEST_F(AtspiTest, AGameIsWonThroughActionsAlone) {
     for (int j = 1; j <= 9; ++j)
       cells[i][j] = cell(i, j);
   }
-  const QRegularExpression said(QStringLiteral("^Feld \\d, \\d: (.*)$"));
+  const QRegularExpression said(QStringLiteral("^Feld \\d \\d (.*)$"));
   const auto see = [&] {
     Seen seen;
     for (int i = 1; i <= 9; ++i) {
@@ -553,16 +553,16 @@ TEST_F(AtspiTest, AGameIsWonThroughActionsAlone) {
       for (int i = 1; i <= 9 && !moved; ++i) {
         for (int j = 1; j <= 9 && !moved; ++j) {
           if (seen.state[i][j] == u"verdeckt") covered.emplace_back(i, j);
-          if (seen.state[i][j] == u"markiert !") ++marked;
+          if (seen.state[i][j] == u"mit Ausrufezeichen markiert") ++marked;
           if (!seen.state[i][j].startsWith(QStringLiteral("aufgedeckt"))) continue;
-          const int count = seen.state[i][j].section(u',', 1).trimmed().toInt();
+          const int count = seen.state[i][j].section(u' ', 1).toInt();
           std::vector<std::pair<int, int>> open;
           int flags = 0;
           for (int a = i - 1; a <= i + 1; ++a) {
             for (int b = j - 1; b <= j + 1; ++b) {
               if (a < 1 || a > 9 || b < 1 || b > 9) continue;
               if (seen.state[a][b] == u"verdeckt") open.emplace_back(a, b);
-              if (seen.state[a][b] == u"markiert !") ++flags;
+              if (seen.state[a][b] == u"mit Ausrufezeichen markiert") ++flags;
             }
           }
           if (open.empty()) continue;

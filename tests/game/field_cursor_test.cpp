@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldCursorJump, StopsOnTheNearestCellStillToBePlayed) {
   FakeWindow window;
   game::Game game(window);
-  game::FieldInput input(game, window);
+  game::FieldInput input(game, game, window);
   // The fill from (1, 1) opens every cell but the bombs.
   deal(game, window,
        {".........", ".........", ".........", ".........", ".........", ".........", ".........",

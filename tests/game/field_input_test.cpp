@@ -18,7 +18,7 @@ class FieldInputTest : public ::testing::Test {
  protected:
   FakeWindow window;
   game::Game game{window};
-  FieldInput input{game, window};
+  FieldInput input{game, game, window};
 
   void SetUp() override {
     window.game = &game;

@@ -15,7 +15,7 @@ class GameTest : public ::testing::Test {
  protected:
   FakeWindow window;
   Game game{window};
-  game::FieldInput input{game, window};
+  game::FieldInput input{game, game, window};
 
   void SetUp() override { window.game = &game; }
 

@@ -43,7 +43,7 @@ class HeldPressTest : public ::testing::TestWithParam<Case> {
  protected:
   FakeWindow window;
   game::Game game{window};
-  FieldInput input{game, window};
+  FieldInput input{game, game, window};
 
   void SetUp() override { deal(game, window, kTopRowBoard); }
 

@@ -64,7 +64,7 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
   std::mt19937 random(seed);
   RandomWindow window(random);
   game::Game game(window);
-  game::FieldInput input(game, window);
+  game::FieldInput input(game, game, window);
   const auto pick = [&](int below) {
     return std::uniform_int_distribution<int>(0, below - 1)(random);
   };

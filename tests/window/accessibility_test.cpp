@@ -5,6 +5,7 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <tuple>
@@ -76,6 +77,23 @@ QString accessible(QWidget* widget, QAccessible::Text what) {
   return face == nullptr ? QStringLiteral("<none>") : face->text(what);
 }
 
+// Keys that take the keyboard to the field and its cursor to a cell.
+void keyboardTo(window::MainWindow& window, int i, int j) {
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), k, modifiers);
+  };
+  if (QApplication::focusWidget() != window_input::groundOf(window)) {
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+  }
+  key(Qt::Key_Home, Qt::ControlModifier);
+  for (int n = 1; n < i; ++n)
+    key(Qt::Key_Right);
+  for (int n = 1; n < j; ++n)
+    key(Qt::Key_Down);
+  QCoreApplication::processEvents();
+}
+
 class AccessibilityTest : public ShownWindowTest {
  protected:
   QString nameOf(int i, int j) { return accessible(window.cell(i, j), QAccessible::Name); }
@@ -83,34 +101,34 @@ class AccessibilityTest : public ShownWindowTest {
 
 TEST_F(AccessibilityTest, CellsSayWhatTheyShowAsTheGameChanges) {
   // A cell still to be played says no more, as a screen reader speaks it on every step.
-  EXPECT_EQ(nameOf(3, 7), QStringLiteral("Feld 3, 7: verdeckt"));
+  EXPECT_EQ(nameOf(3, 7), QStringLiteral("Feld 3 7 verdeckt"));
   EXPECT_EQ(accessible(window.cell(3, 7), QAccessible::Description), QString());
 
   const auto [i, j] = find(window_input::numbered);
-  const QString prefix = QStringLiteral("Feld %1, %2: ").arg(i).arg(j);
+  const QString prefix = QStringLiteral("Feld %1 %2 ").arg(i).arg(j);
   clickCell(Qt::RightButton, i, j);
-  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert !"));
+  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("mit Ausrufezeichen markiert"));
   clickCell(Qt::RightButton, i, j);
-  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("markiert ?"));
+  EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("mit Fragezeichen markiert"));
   clickCell(Qt::RightButton, i, j);
   EXPECT_EQ(nameOf(i, j), prefix + QStringLiteral("verdeckt"));
   clickCell(Qt::LeftButton, i, j);
   EXPECT_EQ(nameOf(i, j),
-            prefix + QStringLiteral("aufgedeckt, %1").arg(window.game().FieldContent(i, j)));
+            prefix + QStringLiteral("aufgedeckt %1").arg(window.game().FieldContent(i, j)));
 
   const auto [e, f] = find(window_input::empty);
   clickCell(Qt::LeftButton, e, f);
-  EXPECT_EQ(nameOf(e, f), QStringLiteral("Feld %1, %2: aufgedeckt").arg(e).arg(f));
+  EXPECT_EQ(nameOf(e, f), QStringLiteral("Feld %1 %2 aufgedeckt").arg(e).arg(f));
 
   const auto [b, c] = find(window_input::bomb);
   const auto [d, g] = find(window_input::bomb, {b, c});
   const NextBox loss;
   clickCell(Qt::LeftButton, b, c);
-  EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1, %2: Bombe, getroffen").arg(b).arg(c));
-  EXPECT_EQ(nameOf(d, g), QStringLiteral("Feld %1, %2: Bombe").arg(d).arg(g));
+  EXPECT_EQ(nameOf(b, c), QStringLiteral("Feld %1 %2 Bombe getroffen").arg(b).arg(c));
+  EXPECT_EQ(nameOf(d, g), QStringLiteral("Feld %1 %2 Bombe").arg(d).arg(g));
   // From now on every cell says how the game ended, and offers no move.
   EXPECT_EQ(accessible(window.cell(3, 7), QAccessible::Description),
-            QStringLiteral("Spiel verloren, F2 für ein neues Spiel"));
+            QStringLiteral("Spiel verloren F2 startet ein neues Spiel"));
   EXPECT_EQ(
       QAccessible::queryAccessibleInterface(window.cell(3, 7))->actionInterface()->actionNames(),
       QStringList());
@@ -133,7 +151,7 @@ enum class Do {
 };
 struct Step {
   Do what;
-  const char* said;  // behind "Feld i, j: "; # stands for the cell's count
+  const char* said;  // behind "Feld i j "; # stands for the cell's count
 };
 struct Story {
   const char* name;
@@ -150,14 +168,8 @@ class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInter
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     std::tie(i, j) = find(window_input::numbered);
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
+    keyboardTo(window, i, j);
     ASSERT_EQ(QApplication::focusWidget(), window_input::groundOf(window));
-    key(Qt::Key_Home, Qt::ControlModifier);
-    for (int n = 1; n < i; ++n)
-      key(Qt::Key_Right);
-    for (int n = 1; n < j; ++n)
-      key(Qt::Key_Down);
   }
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window.windowHandle(), k, modifiers);
@@ -214,7 +226,7 @@ class CellStoryTest : public AccessibilityTest, public ::testing::WithParamInter
 TEST_P(CellStoryTest, TheCellSaysWhatItIsAndWhetherItIsHeld) {
   for (const Step& step : GetParam().steps) {
     perform(step.what);
-    const QString expected = QStringLiteral("Feld %1, %2: %3")
+    const QString expected = QStringLiteral("Feld %1 %2 %3")
                                  .arg(i)
                                  .arg(j)
                                  .arg(QString::fromUtf8(step.said).replace(
@@ -226,60 +238,92 @@ TEST_P(CellStoryTest, TheCellSaysWhatItIsAndWhetherItIsHeld) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, CellStoryTest,
-                         ::testing::Values(Story{"RightClicksWhileTheLeftButtonHolds",
-                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
-                                                  {Do::RightClick, "markiert !"},
-                                                  {Do::RightClick, "markiert ?, gedrückt"},
-                                                  {Do::LeftUpOff, "markiert ?"},
-                                                  {Do::RightClick, "verdeckt"}}},
-                                           Story{"MarkedWhileHeldThenReleased",
-                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
-                                                  {Do::RightClick, "markiert !"},
-                                                  {Do::LeftUpOn, "markiert !"},
-                                                  {Do::RightClick, "markiert ?"},
-                                                  {Do::RightClick, "verdeckt"}}},
-                                           Story{"MarkedWhileSpaceHolds",
-                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
-                                                  {Do::MKey, "markiert !"},
-                                                  {Do::SpaceUp, "markiert !"},
-                                                  {Do::MKey, "markiert ?"}}},
-                                           Story{"ReleasedOnTheCell",
-                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
-                                                  {Do::LeftUpOn, "aufgedeckt, #"}}},
-                                           Story{"ABoxEndsThePress",
-                                                 {{Do::LeftDown, "verdeckt, gedrückt"},
-                                                  {Do::Box, "verdeckt"},
-                                                  {Do::LeftUpOn, "verdeckt"}}},
-                                           Story{"ANewGameEndsThePress",
-                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
-                                                  {Do::F2, "verdeckt"},
-                                                  {Do::SpaceUp, "verdeckt"}}},
-                                           Story{"TheFieldLosesTheKeyboard",
-                                                 {{Do::SpaceDown, "verdeckt, gedrückt"},
-                                                  {Do::TabAway, "verdeckt"},
-                                                  {Do::SpaceUp, "verdeckt"}}},
-                                           Story{"AnActionUncovers",
-                                                 {{Do::Uncover, "aufgedeckt, #"}}}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stories, CellStoryTest,
+    ::testing::Values(Story{"RightClicksWhileTheLeftButtonHolds",
+                            {{Do::LeftDown, "verdeckt und gedrückt"},
+                             {Do::RightClick, "mit Ausrufezeichen markiert"},
+                             {Do::RightClick, "mit Fragezeichen markiert und gedrückt"},
+                             {Do::LeftUpOff, "mit Fragezeichen markiert"},
+                             {Do::RightClick, "verdeckt"}}},
+                      Story{"MarkedWhileHeldThenReleased",
+                            {{Do::LeftDown, "verdeckt und gedrückt"},
+                             {Do::RightClick, "mit Ausrufezeichen markiert"},
+                             {Do::LeftUpOn, "mit Ausrufezeichen markiert"},
+                             {Do::RightClick, "mit Fragezeichen markiert"},
+                             {Do::RightClick, "verdeckt"}}},
+                      Story{"MarkedWhileSpaceHolds",
+                            {{Do::SpaceDown, "verdeckt und gedrückt"},
+                             {Do::MKey, "mit Ausrufezeichen markiert"},
+                             {Do::SpaceUp, "mit Ausrufezeichen markiert"},
+                             {Do::MKey, "mit Fragezeichen markiert"}}},
+                      Story{"ReleasedOnTheCell",
+                            {{Do::LeftDown, "verdeckt und gedrückt"},
+                             {Do::LeftUpOn, "aufgedeckt #"}}},
+                      Story{"ABoxEndsThePress",
+                            {{Do::LeftDown, "verdeckt und gedrückt"},
+                             {Do::Box, "verdeckt"},
+                             {Do::LeftUpOn, "verdeckt"}}},
+                      Story{"ANewGameEndsThePress",
+                            {{Do::SpaceDown, "verdeckt und gedrückt"},
+                             {Do::F2, "verdeckt"},
+                             {Do::SpaceUp, "verdeckt"}}},
+                      Story{"TheFieldLosesTheKeyboard",
+                            {{Do::SpaceDown, "verdeckt und gedrückt"},
+                             {Do::TabAway, "verdeckt"},
+                             {Do::SpaceUp, "verdeckt"}}},
+                      Story{"AnActionUncovers", {{Do::Uncover, "aufgedeckt #"}}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AccessibilityTest, LabelsAndButtonsHaveGermanNames) {
   const auto named = [&](const char* object) {
     return accessible(window.findChild<QWidget*>(QString::fromLatin1(object)), QAccessible::Name);
   };
-  EXPECT_EQ(named("l1"), QStringLiteral("restliche Mienen:"));
+  EXPECT_EQ(named("l1"), QStringLiteral("restliche Mienen"));
+  EXPECT_EQ(named("l2"), QStringLiteral("vergangene Zeit"));
   EXPECT_EQ(named("l_bombcount"), QStringLiteral("10"));
-  EXPECT_EQ(named("l_timeleft"), QStringLiteral("000"));
+  EXPECT_EQ(named("l_timeleft"), QStringLiteral("0"));
   EXPECT_EQ(named("fb_neu"), QStringLiteral("Neu"));
   EXPECT_EQ(named("fb_info"), QStringLiteral("Spielanleitung"));
   EXPECT_EQ(named("l_link"), QStringLiteral("quarzfinken.de"));
   EXPECT_EQ(named("ground"), QStringLiteral("Spielfeld"));
-  for (const char* object : {"l_bombcount", "l_timeleft", "fb_neu", "fb_info", "l_link"}) {
-    EXPECT_FALSE(accessible(window.findChild<QWidget*>(QString::fromLatin1(object)),
-                            QAccessible::Description)
-                     .isEmpty())
-        << object;
+  // Read alike at every punctuation level: words and numbers alone.
+  const QRegularExpression words(QStringLiteral("^[\\p{L}\\p{N}]+( [\\p{L}\\p{N}]+)*$"));
+  for (const char* object :
+       {"l_bombcount", "l_timeleft", "fb_neu", "fb_info", "l_link", "ground"}) {
+    const QString description = accessible(window.findChild<QWidget*>(QString::fromLatin1(object)),
+                                           QAccessible::Description);
+    EXPECT_TRUE(words.match(description).hasMatch()) << object << ": " << description.toStdString();
   }
+  for (const char* object : {"l1", "l2", "fb_neu", "fb_info", "ground"})
+    EXPECT_TRUE(words.match(named(object)).hasMatch()) << object;
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(window.cell(1, 1))->actionInterface();
+  for (const QString& action : actions->actionNames()) {
+    EXPECT_TRUE(words.match(actions->localizedActionDescription(action)).hasMatch())
+        << action.toStdString();
+  }
+}
+
+// The counter and the clock read as the numbers they show, below zero too.
+TEST_F(AccessibilityTest, TheCounterAndTheClockReadAsNumbers) {
+  const auto name = [&](const char* object) {
+    return accessible(window.findChild<QWidget*>(QString::fromLatin1(object)), QAccessible::Name);
+  };
+  int marked = 0;
+  for (int n = 0; n < 81 && marked < 11; ++n) {
+    const int i = n % 9 + 1, j = n / 9 + 1;
+    if (window.game().FieldContent(i, j) == 0) continue;
+    clickCell(Qt::RightButton, i, j);
+    if (++marked == 1) {
+      EXPECT_EQ(name("l_bombcount"), QStringLiteral("9"));
+    }
+  }
+  EXPECT_EQ(window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"))->caption(),
+            QStringLiteral("-01"));
+  EXPECT_EQ(name("l_bombcount"), QStringLiteral("minus 1"));
+  emit window_input::timerOf(window)->timer();
+  EXPECT_EQ(name("l_timeleft"), QStringLiteral("1"));
 }
 
 // The field is a table of 9 x 9 cells, each a button that knows its place in it.
@@ -305,6 +349,14 @@ TEST_F(AccessibilityTest, TheFieldIsATableOfItsCells) {
     EXPECT_EQ(place->rowIndex(), j - 1);
     EXPECT_EQ(place->table(), field);
   }
+  // Its children in reading order, row by row, as a screen reader walks them.
+  ASSERT_EQ(field->childCount(), 81);
+  for (int k = 0; k < 81; ++k) {
+    EXPECT_EQ(field->child(k), table->cellAt(k / 9, k % 9)) << k;
+    EXPECT_EQ(field->indexOfChild(table->cellAt(k / 9, k % 9)), k);
+  }
+  EXPECT_EQ(field->child(1)->text(QAccessible::Name), QStringLiteral("Feld 2 1 verdeckt"));
+  EXPECT_EQ(field->child(81), nullptr);
 }
 
 // The two actions of a cell change the game as clicks of the two buttons do, wherever the mouse
@@ -438,7 +490,7 @@ TEST_F(AccessibilityTest, TheKeyboardsCursorIsTheFocusedCellAndTheCounterFollows
   QTest::keyClick(window.windowHandle(), Qt::Key_M);
   auto* counter = window.findChild<tk::TLabel*>(QStringLiteral("l_bombcount"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name),
-            QStringLiteral("09"));
+            QStringLiteral("9"));
   QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
   EXPECT_FALSE(focused(1, 2));
 }
@@ -483,7 +535,7 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
   key(Qt::Key_S);
   EXPECT_EQ(notice->findChild<QLabel*>()->text(),
-            QStringLiteral("restliche Mienen 9, vergangene Zeit 0"));
+            QStringLiteral("restliche Mienen 9 und vergangene Zeit 0"));
   EXPECT_EQ(description(2, 1), QString());
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
 }
@@ -496,13 +548,7 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const auto [i, j] = find(window_input::empty);
-  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
-  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
-  QTest::keyClick(window.windowHandle(), Qt::Key_Home, Qt::ControlModifier);
-  for (int n = 1; n < i; ++n)
-    QTest::keyClick(window.windowHandle(), Qt::Key_Right);
-  for (int n = 1; n < j; ++n)
-    QTest::keyClick(window.windowHandle(), Qt::Key_Down);
+  keyboardTo(window, i, j);
   QTest::keyPress(window.windowHandle(), Qt::Key_Space);
   QCoreApplication::processEvents();
   const Listener reader;
@@ -526,7 +572,7 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   ASSERT_GT(opened, 1);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
   EXPECT_TRUE(notice->findChild<QLabel*>()->text().startsWith(
-      QStringLiteral("%1 Felder geöffnet. Zeile ").arg(opened)));
+      QStringLiteral("%1 Felder geöffnet Zeile ").arg(opened)));
 }
 
 // The window is a frame, the captions label what they name, and the web link is a link whose
@@ -589,11 +635,97 @@ TEST_F(AccessibilityTest, EveryWayOfPlayingTellsWhatAMoveChanged) {
     EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")}) << way;
     play(e, f, true);
     ASSERT_EQ(notice.told.size(), 2) << way;
-    EXPECT_TRUE(
-        notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet, restliche Mienen 10. Zeile ")
-                                      .arg(window.game().uncoveredCells() - 1)))
+    EXPECT_TRUE(notice.told[1].startsWith(
+        QStringLiteral("%1 Felder geöffnet und restliche Mienen 10 Zeile ")
+            .arg(window.game().uncoveredCells() - 1)))
         << way << ": " << notice.told[1].toStdString();
   }
+}
+
+// A new game after a loss renames most cells at once. Their names go first, then the cursor cell,
+// whose name changed, as a new object with the focus, then the news: a screen reader that thins
+// out a burst of events at the focus keeps the news, and after flashing it on a braille display
+// shows the cursor cell as it is now.
+TEST_F(AccessibilityTest, ANewGameIsToldAfterTheCellsAndTheCursorCell) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto [i, j] = find(window_input::bomb);
+  keyboardTo(window, i, j);
+  {
+    const NextBox loss;
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+  }
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(nameOf(i, j), QStringLiteral("Feld %1 %2 Bombe getroffen").arg(i).arg(j));
+  const auto id = [&] {
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.cell(i, j)));
+  };
+  const QAccessible::Id before = id();
+  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
+  const Listener reader;
+  QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+
+  const int focus = reader.placeOf(window.cell(i, j), QAccessible::Focus);
+  ASSERT_GE(focus, 0);
+  EXPECT_NE(id(), before);
+  EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
+  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
+  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("Neues Spiel"));
+  int renamed = 0;
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = 1; b <= 9; ++b) {
+      const int place = reader.placeOf(window.cell(a, b), QAccessible::NameChanged);
+      if (place < 0) continue;
+      ++renamed;
+      EXPECT_LT(place, focus) << a << "," << b;
+    }
+  }
+  // The other nine bombs at least were shown.
+  EXPECT_GE(renamed, 9);
+}
+
+// A mark on a cell that cannot be marked changes nothing: M, a right click and the action
+// "markieren" tell what the cell is instead, not the counter. The cursor cell says it anew, the
+// others as news.
+TEST_F(AccessibilityTest, AMarkOnAnUncoveredCellTellsWhatTheCellIs) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto [i, j] = find(window_input::numbered);
+  clickCell(Qt::LeftButton, i, j);
+  const QString said = QStringLiteral("Feld %1 %2 aufgedeckt %3")
+                           .arg(i)
+                           .arg(j)
+                           .arg(window.game().FieldContent(i, j));
+  ASSERT_EQ(nameOf(i, j), said);
+  const window_input::NoticeWatch notice(window);
+  clickCell(Qt::RightButton, i, j);
+  EXPECT_EQ(notice.told, QStringList{said});
+  QAccessible::queryAccessibleInterface(window.cell(i, j))
+      ->actionInterface()
+      ->doAction(QStringLiteral("markieren"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(notice.told, (QStringList{said, said}));
+
+  keyboardTo(window, i, j);
+  const QStringList before = notice.told;
+  const Listener reader;
+  QTest::keyClick(window.windowHandle(), Qt::Key_M);
+  EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
+  EXPECT_EQ(notice.told, before);
+  EXPECT_EQ(window.game().BombsLeft(), 10);
+}
+
+// A box gives a screen reader its text without what a voice would read out by name.
+TEST_F(AccessibilityTest, TheLossBoxIsReadWithoutQuotes) {
+  QString spoken;
+  const NextBox loss([&](tk::TMessageBox& box) { spoken = box.accessibleDescription(); });
+  const auto [i, j] = find(window_input::bomb);
+  clickCell(Qt::LeftButton, i, j);
+  EXPECT_EQ(spoken, QStringLiteral(
+                        "Dieses Feld war vermient! Klicken Sie auf Neu für ein weiteres Spiel."));
 }
 
 }  // namespace

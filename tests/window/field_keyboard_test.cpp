@@ -263,8 +263,8 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   EXPECT_EQ(notice.told.back(), QStringLiteral("restliche Mienen 9"));
   goTo(e, f);
   key(Qt::Key_Space);
-  EXPECT_TRUE(
-      notice.told.back().contains(QStringLiteral(" Felder geöffnet, restliche Mienen 10. Zeile ")))
+  EXPECT_TRUE(notice.told.back().contains(
+      QStringLiteral(" Felder geöffnet und restliche Mienen 10 Zeile ")))
       << notice.told.back().toStdString();
 
   const auto [i, j] = window_input::findCell(window, bomb);
@@ -276,14 +276,13 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
-  const QString end = QStringLiteral("Spiel verloren, F2 für ein neues Spiel");
+  const QString end = QStringLiteral("Spiel verloren F2 startet ein neues Spiel");
   for (const Qt::Key k : {Qt::Key_Space, Qt::Key_M}) {
     key(k);
     EXPECT_EQ(notice.told.back(), end) << k;
   }
   key(Qt::Key_S);
-  EXPECT_TRUE(notice.told.back().endsWith(QStringLiteral(". ") + end))
-      << notice.told.back().toStdString();
+  EXPECT_TRUE(notice.told.back().endsWith(u' ' + end)) << notice.told.back().toStdString();
 }
 
 }  // namespace

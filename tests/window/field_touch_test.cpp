@@ -171,8 +171,9 @@ TEST_F(FieldTouchTest, ATouchTellsWhatTheMoveChanged) {
   EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")});
   tap(at(e, f));
   ASSERT_EQ(notice.told.size(), 2);
-  EXPECT_TRUE(notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet, restliche Mienen 10. ")
-                                            .arg(window.game().uncoveredCells())))
+  EXPECT_TRUE(
+      notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet und restliche Mienen 10 ")
+                                    .arg(window.game().uncoveredCells())))
       << notice.told[1].toStdString();
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "game/field_moves.h"
+#include "window/field_cells.h"
+
+namespace game {
+class Game;
+}
+
+namespace window {
+
+class GameView;
+class Notice;
+
+// Every move on the field, whoever makes it (the mouse, the keys, a finger or assistive
+// technology), and what a screen reader hears of it, in this order: the field as it was is noted,
+// the move is made, the changed cells' new names go out, then the cursor cell as a new object
+// where the keyboard is on the field and the move was played there or changed it, then what else
+// the move changed, as news. Orca drops the news of a burst of more than 50 events unless a
+// focus thins it out first, and after flashing the news on a braille display it shows again the
+// line from before: news that comes last, after the cursor cell, is heard and leaves the line
+// current.
+class FieldPlay final : public game::FieldMoves {
+ public:
+  FieldPlay(game::Game& game, GameView& view, const FieldCells& cells, Notice& notice);
+
+  // A press tells nothing: its release says what it did.
+  void press(game::Presser by, int i, int j) override;
+  void release(game::Presser by, bool onCell) override;
+  void releaseOn(int i, int j, bool onCell) override;
+  // On a cell that cannot be marked, tells what the cell is.
+  void stepMark(int i, int j) override;
+  void letGo(game::Presser by) override;
+  // Any press, as when a box takes the window's input.
+  void letGo();
+  // "Neu" and F2.
+  void newGame();
+
+ private:
+  using Cell = FieldCells::Cell;
+
+  // Makes a move at a cell, or at none, and tells what it changed, or news instead where given.
+  template <typename Move>
+  void play(std::optional<Cell> at, Move move, const QString& news = {});
+  template <typename Move>
+  void quietly(Move move);
+  QString cursorName() const;
+
+  game::Game& game_;
+  GameView& view_;
+  const FieldCells& cells_;
+  Notice& notice_;
+};
+
+}  // namespace window
