@@ -38,7 +38,8 @@ void FieldPlay::releaseOn(int i, int j, bool onCell) {
 void FieldPlay::stepMark(int i, int j) {
   const bool unmarkable = game_.GameRunning() && game_.FieldState(i, j) == game::kUncovered;
   const QString said = unmarkable ? describeCell(game_, i, j).name : QString();
-  play(Cell{i, j}, [&] { game_.stepMark(i, j); }, said);
+  play(
+      Cell{i, j}, [&] { game_.stepMark(i, j); }, said);
 }
 
 void FieldPlay::letGo(Presser by) {
@@ -50,7 +51,8 @@ void FieldPlay::letGo() {
 }
 
 void FieldPlay::newGame() {
-  play(std::nullopt, [&] { game_.fb_neuClick(); }, QStringLiteral("Neues Spiel"));
+  play(
+      std::nullopt, [&] { game_.fb_neuClick(); }, QStringLiteral("Neues Spiel"));
 }
 
 template <typename Move>
@@ -68,8 +70,8 @@ void FieldPlay::play(std::optional<Cell> at, Move move, const QString& news) {
   move();
   // A move that ended the game opened a box, which spoke for itself.
   const bool ended = wasRunning && !game_.GameRunning();
-  const bool anew = game_.GameRunning() && cells_.hasKeyboard() &&
-                    (atCursor || cursorName() != cursorBefore);
+  const bool anew =
+      game_.GameRunning() && cells_.hasKeyboard() && (atCursor || cursorName() != cursorBefore);
   tk::TPanel* cursor = cells_.cursorCell();
   view_.tellRenamed(anew ? cursor : nullptr);
   if (anew) tellCellAnew(cursor);
