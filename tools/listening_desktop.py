@@ -205,6 +205,20 @@ class Desktop:
         """Every line Orca showed on the braille display: (time, text)."""
         return [(when, text) for when, what, text in self._orca() if what == "BRAILLE LINE"]
 
+    def explain(self, since):
+        """Prints what the voice got and what Orca logged of its event queue since a time, for a
+        failure's reader."""
+        for when, _, spoken in self.voice():
+            if when >= since:
+                print("voice %.3f: %s" % (when - since, spoken))
+        with open(self.orca_log, errors="replace") as log:
+            for line in log:
+                stamp = re.match(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)", line)
+                if stamp and today(stamp.group(1)) >= since and re.search(
+                        r"FLOOD|DELUGE|flood|pruned|SPEECH OUTPUT|BRAILLE LINE|Queueing",
+                        stamp.group(2)):
+                    print("orca %.3f: %s" % (today(stamp.group(1)) - since, stamp.group(2)[:200]))
+
     def end(self):
         for proc in reversed(self.procs):
             proc.terminate()

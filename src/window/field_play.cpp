@@ -4,7 +4,6 @@
 #include "toolkit/panel.h"
 #include "window/cell_accessible.h"
 #include "window/cell_description.h"
-#include "window/game_view.h"
 #include "window/move_news.h"
 #include "window/notice.h"
 
@@ -12,12 +11,12 @@ namespace window {
 
 using game::Presser;
 
-FieldPlay::FieldPlay(game::Game& game, GameView& view, const FieldCells& cells, Notice& notice)
-    : game_(game), view_(view), cells_(cells), notice_(notice) {
+FieldPlay::FieldPlay(game::Game& game, const FieldCells& cells, Notice& notice)
+    : game_(game), cells_(cells), notice_(notice) {
 }
 
 void FieldPlay::press(Presser by, int i, int j) {
-  quietly([&] { game_.press(by, i, j); });
+  game_.press(by, i, j);
 }
 
 void FieldPlay::release(Presser by, bool onCell) {
@@ -28,41 +27,33 @@ void FieldPlay::release(Presser by, bool onCell) {
     // Space's release comes at the cursor, also where its press held nothing.
     at = cells_.cursorAt();
   }
-  play(at, [&] { game_.release(by, onCell); });
+  play(at, {}, [&] { game_.release(by, onCell); });
 }
 
 void FieldPlay::releaseOn(int i, int j, bool onCell) {
-  play(Cell{i, j}, [&] { game_.releaseOn(i, j, onCell); });
+  play(Cell{i, j}, {}, [&] { game_.releaseOn(i, j, onCell); });
 }
 
 void FieldPlay::stepMark(int i, int j) {
   const bool unmarkable = game_.GameRunning() && game_.FieldState(i, j) == game::kUncovered;
   const QString said = unmarkable ? describeCell(game_, i, j).name : QString();
-  play(
-      Cell{i, j}, [&] { game_.stepMark(i, j); }, said);
+  play(Cell{i, j}, said, [&] { game_.stepMark(i, j); });
 }
 
 void FieldPlay::letGo(Presser by) {
-  quietly([&] { game_.letGo(by); });
+  game_.letGo(by);
 }
 
 void FieldPlay::letGo() {
-  quietly([&] { game_.letGo(); });
+  game_.letGo();
 }
 
 void FieldPlay::newGame() {
-  play(
-      std::nullopt, [&] { game_.fb_neuClick(); }, QStringLiteral("Neues Spiel"));
+  play(std::nullopt, QStringLiteral("Neues Spiel"), [&] { game_.fb_neuClick(); });
 }
 
 template <typename Move>
-void FieldPlay::quietly(Move move) {
-  move();
-  view_.tellRenamed();
-}
-
-template <typename Move>
-void FieldPlay::play(std::optional<Cell> at, Move move, const QString& news) {
+void FieldPlay::play(std::optional<Cell> at, const QString& news, Move move) {
   const bool wasRunning = game_.GameRunning();
   const bool atCursor = cells_.hasKeyboard() && at == cells_.cursorAt();
   const QString cursorBefore = cursorName();
@@ -72,9 +63,7 @@ void FieldPlay::play(std::optional<Cell> at, Move move, const QString& news) {
   const bool ended = wasRunning && !game_.GameRunning();
   const bool anew =
       game_.GameRunning() && cells_.hasKeyboard() && (atCursor || cursorName() != cursorBefore);
-  tk::TPanel* cursor = cells_.cursorCell();
-  view_.tellRenamed(anew ? cursor : nullptr);
-  if (anew) tellCellAnew(cursor);
+  if (anew) tellCellAnew(cells_.cursorCell());
   QString told;
   if (!wasRunning && atCursor) {
     // On a field at rest a move does nothing but tell so.

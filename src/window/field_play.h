@@ -12,20 +12,18 @@ class Game;
 
 namespace window {
 
-class GameView;
 class Notice;
 
 // Every move on the field, whoever makes it (the mouse, the keys, a finger or assistive
 // technology), and what a screen reader hears of it, in this order: the field as it was is noted,
-// the move is made, the changed cells' new names go out, then the cursor cell as a new object
-// where the keyboard is on the field and the move was played there or changed it, then what else
-// the move changed, as news. Orca drops the news of a burst of more than 50 events unless a
-// focus thins it out first, and after flashing the news on a braille display it shows again the
-// line from before: news that comes last, after the cursor cell, is heard and leaves the line
-// current.
+// the move is made, the cursor cell is told anew as a new object where the keyboard is on the
+// field and the move was played there or changed it, then what else the move changed, as news.
+// Orca drops news that waits in its queue behind more than 50 events when a focus comes, and
+// after flashing news on a braille display shows the line from before it again: a move tells at
+// most a handful of events, the news last.
 class FieldPlay final : public game::FieldMoves {
  public:
-  FieldPlay(game::Game& game, GameView& view, const FieldCells& cells, Notice& notice);
+  FieldPlay(game::Game& game, const FieldCells& cells, Notice& notice);
 
   // A press tells nothing: its release says what it did.
   void press(game::Presser by, int i, int j) override;
@@ -44,13 +42,10 @@ class FieldPlay final : public game::FieldMoves {
 
   // Makes a move at a cell, or at none, and tells what it changed, or news instead where given.
   template <typename Move>
-  void play(std::optional<Cell> at, Move move, const QString& news = {});
-  template <typename Move>
-  void quietly(Move move);
+  void play(std::optional<Cell> at, const QString& news, Move move);
   QString cursorName() const;
 
   game::Game& game_;
-  GameView& view_;
   const FieldCells& cells_;
   Notice& notice_;
 };

@@ -1,8 +1,5 @@
 #include "window/game_view.h"
 
-#include <QAccessible>
-#include <utility>
-
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
@@ -30,7 +27,6 @@ void GameView::setCellRaised(int i, int j, bool raised) {
   tk::TPanel* c = cells_.cell(i, j);
   if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
   SetFieldRaised(c, raised);
-  changed(i, j);
 }
 
 void GameView::setCellCaption(int i, int j, std::string_view caption) {
@@ -38,7 +34,6 @@ void GameView::setCellCaption(int i, int j, std::string_view caption) {
   const QString text = fromUtf8(caption);
   if (c->caption() == text) return;
   c->setCaption(text);
-  changed(i, j);
 }
 
 void GameView::setCellFontColor(int i, int j, common::TColor color) {
@@ -52,7 +47,6 @@ void GameView::setCellColor(int i, int j, common::TColor color) {
   tk::TPanel* c = cells_.cell(i, j);
   if (c->color() == color) return;
   c->setColor(color);
-  changed(i, j);
 }
 
 void GameView::setTimerEnabled(bool enabled) {
@@ -78,29 +72,12 @@ bool GameView::pointerOnCell(int i, int j) const {
 }
 
 void GameView::showBox(std::string_view text) {
-  // The field as the box finds it.
-  tellRenamed();
   const QString shown = fromUtf8(text);
   tk::showMessage(&form_, shown, forTheEar(shown));
 }
 
 int GameView::drawBelowNine() {
   return std::uniform_int_distribution<int>(0, 8)(random_);
-}
-
-void GameView::changed(int i, int j) {
-  if (std::exchange(changed_(i, j), true)) return;
-  renamed_.push_back(cells_.cell(i, j));
-}
-
-void GameView::tellRenamed(const tk::TPanel* except) {
-  for (tk::TPanel* cell : renamed_) {
-    if (cell == except) continue;
-    QAccessibleEvent told(cell, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&told);
-  }
-  renamed_.clear();
-  changed_.fill(false);
 }
 
 }  // namespace window

@@ -2,15 +2,12 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
-#include "game/field_grid.h"
 #include "game/game_window.h"
 
 namespace tk {
 class TForm;
 class TLabel;
-class TPanel;
 class TTimer;
 }  // namespace tk
 
@@ -19,9 +16,7 @@ namespace window {
 class FieldCells;
 
 // The game on the screen: its cells, the counter and the clock, the timer, the boxes, the pointer
-// and the draws of the deal, over the window's real controls. It notes which cells changed, whose
-// accessible names may then have changed too, and tells assistive technology when asked: once per
-// cell and move, whatever in it changed.
+// and the draws of the deal, over the window's real controls.
 class GameView final : public game::GameWindow {
  public:
   GameView(tk::TForm& form, const FieldCells& cells, tk::TLabel& bombCount, tk::TLabel& time,
@@ -40,20 +35,13 @@ class GameView final : public game::GameWindow {
   void showBox(std::string_view text) override;
   int drawBelowNine() override;
 
-  // Tells assistive technology of every cell changed since the last time, but except.
-  void tellRenamed(const tk::TPanel* except = nullptr);
-
  private:
-  void changed(int i, int j);
-
   tk::TForm& form_;
   const FieldCells& cells_;
   tk::TLabel& bombCount_;
   tk::TLabel& time_;
   tk::TTimer& timer_;
   std::mt19937 random_;
-  game::FieldGrid<bool> changed_;
-  std::vector<tk::TPanel*> renamed_;
 };
 
 }  // namespace window

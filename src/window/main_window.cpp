@@ -33,7 +33,7 @@ MainWindow::MainWindow()
       game_(std::make_unique<game::Game>(*view_)),
       link_(std::make_unique<WebLink>(*layout_.l_link)),
       notice_(std::make_unique<Notice>(*this)),
-      play_(std::make_unique<FieldPlay>(*game_, *view_, *cells_, *notice_)),
+      play_(std::make_unique<FieldPlay>(*game_, *cells_, *notice_)),
       input_(std::make_unique<game::FieldInput>(*play_, *game_, *view_)),
       keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *play_, *notice_)),
       touch_(std::make_unique<FieldTouch>(*cells_, *game_, *play_)),

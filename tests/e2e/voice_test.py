@@ -222,8 +222,9 @@ def main():
                                     PATIENCE), "the keyboard did not come back to the field")
             game.quiet()
             sent = game.key("F2")
-            failures.check(game.heard(sent, r"Neues Spiel"),
-                           "the new game after a loss was not heard")
+            if not failures.check(game.heard(sent, r"Neues Spiel"),
+                                  "the new game after a loss was not heard"):
+                desktop.explain(sent)
             # After the news's flash the braille line shows the cursor cell as it is now.
             flash = wait_for(lambda: [t for t, line in desktop.braille()
                                       if t >= sent and "Neues Spiel" in line], PATIENCE)

@@ -51,6 +51,9 @@ class Listener {
     return -1;
   }
 
+  // How many events were told in all.
+  int count() const { return static_cast<int>(told().size()); }
+
   std::vector<QAccessible::Event> toldOf(QObject* object) const {
     std::vector<QAccessible::Event> events;
     for (const auto& [of, event] : told()) {
@@ -541,9 +544,10 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
 }
 
 // Space tells how many cells an empty one opened; a number says what it is by its name and its
-// meaning by its description. One name change for each other cell the fill opened comes first,
-// then the cursor cell, then the notice: a screen reader that thins out a flood of events at the
-// focus keeps the news that follows it.
+// meaning by its description. The cursor cell comes as a new object with the focus, then the
+// notice, and nothing for the other cells the fill opened: the field is a table, which tells
+// AT-SPI that it manages its cells, so that a screen reader reads them afresh, and a burst of
+// their name changes would only make Orca drop the news behind it.
 TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -556,16 +560,15 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   QCoreApplication::processEvents();
   QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
   const int focus = reader.placeOf(window.cell(i, j), QAccessible::Focus);
-  ASSERT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
+  ASSERT_GE(focus, 0);
+  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
       if (window.game().FieldState(a, b) != game::kUncovered) continue;
       ++opened;
       if (a == i && b == j) continue;
-      EXPECT_EQ(reader.toldOf(window.cell(a, b)), std::vector{QAccessible::NameChanged})
-          << a << "," << b;
-      EXPECT_LT(reader.placeOf(window.cell(a, b), QAccessible::NameChanged), focus)
+      EXPECT_EQ(reader.toldOf(window.cell(a, b)), std::vector<QAccessible::Event>{})
           << a << "," << b;
     }
   }
@@ -642,11 +645,11 @@ TEST_F(AccessibilityTest, EveryWayOfPlayingTellsWhatAMoveChanged) {
   }
 }
 
-// A new game after a loss renames most cells at once. Their names go first, then the cursor cell,
-// whose name changed, as a new object with the focus, then the news: a screen reader that thins
-// out a burst of events at the focus keeps the news, and after flashing it on a braille display
-// shows the cursor cell as it is now.
-TEST_F(AccessibilityTest, ANewGameIsToldAfterTheCellsAndTheCursorCell) {
+// A new game after a loss changes most cells at once, and tells it in a few events: the cursor
+// cell, whose name changed, as a new object with the focus, then the news. A screen reader that
+// thins out a burst of events at a focus keeps the news, and after flashing it on a braille
+// display shows the cursor cell as it is now.
+TEST_F(AccessibilityTest, ANewGameIsToldByTheCursorCellThenTheNews) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const auto [i, j] = find(window_input::bomb);
@@ -668,23 +671,12 @@ TEST_F(AccessibilityTest, ANewGameIsToldAfterTheCellsAndTheCursorCell) {
   const Listener reader;
   QTest::keyClick(window.windowHandle(), Qt::Key_F2);
 
-  const int focus = reader.placeOf(window.cell(i, j), QAccessible::Focus);
-  ASSERT_GE(focus, 0);
   EXPECT_NE(id(), before);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
+  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow),
+            reader.placeOf(window.cell(i, j), QAccessible::Focus));
   EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("Neues Spiel"));
-  int renamed = 0;
-  for (int a = 1; a <= 9; ++a) {
-    for (int b = 1; b <= 9; ++b) {
-      const int place = reader.placeOf(window.cell(a, b), QAccessible::NameChanged);
-      if (place < 0) continue;
-      ++renamed;
-      EXPECT_LT(place, focus) << a << "," << b;
-    }
-  }
-  // The other nine bombs at least were shown.
-  EXPECT_GE(renamed, 9);
+  EXPECT_LT(reader.count(), 10);
 }
 
 // A mark on a cell that cannot be marked changes nothing: M, a right click and the action
