@@ -220,7 +220,8 @@ def main():
             game.key("Return")
             failures.check(wait_for(lambda: game.box() is None and game.cursor() == lost_at,
                                     PATIENCE), "the keyboard did not come back to the field")
-            game.quiet()
+            # At once, as a player who knows the way does: Orca still has the box's closing to
+            # take when the new game comes.
             sent = game.key("F2")
             if not failures.check(game.heard(sent, r"Neues Spiel"),
                                   "the new game after a loss was not heard"):
