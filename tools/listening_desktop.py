@@ -8,6 +8,7 @@ symbol processing: `voice()` reads that from Speech Dispatcher's log. `braille()
 Orca shows on the display, `speech()` what Orca logged it spoke. Every wait has a deadline; every
 process started ends with `end()`."""
 import datetime
+import json
 import os
 import re
 import shutil
@@ -96,9 +97,11 @@ class Desktop:
         os.makedirs(prefs)
         if punctuation != "most":
             with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
-                settings.write('{"general": {"verbalizePunctuationStyle": %d}, "keybindings": {},'
-                               ' "pronunciations": {}, "profiles": {}}'
-                               % PUNCTUATION[punctuation])
+                json.dump({"general": {}, "pronunciations": {}, "keybindings": {},
+                           "profiles": {"default": {
+                               "profile": ["Default", "default"],
+                               "verbalizePunctuationStyle": PUNCTUATION[punctuation]}}},
+                          settings)
         self.orca_log = os.path.join(self.dir, "orca.log")
         self.start([ORCA_LOGGED, "--user-prefs", prefs, "--debug-file", self.orca_log])
         # Orca is ready once it has said so: "Bildschirmleser an".
