@@ -43,6 +43,11 @@ RUN = re.compile(r"Spalte (\d) (?:leer|zeigt (\d))|Spalten (\d) (?:und|bis) (\d)
                  r"(?:leer|zeigen (\d))")
 
 
+def waiting(said, awaited):
+    """Whether a phrase that awaited picks is yet to come."""
+    return awaited is not None and not any(awaited(phrase) for _, phrase in said)
+
+
 class Session:
     """The desktop, and each key's phrases at the voice."""
 
@@ -57,8 +62,9 @@ class Session:
         self.heard = len(voice)
         return fresh
 
-    def key(self, name):
-        """Sends a key; returns the time it was sent and the phrases said after it."""
+    def key(self, name, awaited=None):
+        """Sends a key; returns the time it was sent and the phrases said after it, up to a
+        phrase that awaited picks, where given."""
         self.new_speech()
         sent = self.desktop.key(name)
         said = []
@@ -70,7 +76,7 @@ class Session:
             if fresh:
                 said += fresh
                 last = now
-            elif now - last > (QUIET if said else PATIENCE):
+            elif now - last > (QUIET if said and not waiting(said, awaited) else PATIENCE):
                 return sent, said
 
     def program(self, argv):
@@ -416,7 +422,8 @@ def main():
                     won_keys.append(player.keys)
                     won_kinds.append(player.kinds)
                 if outcome != "abandoned":
-                    sent, said = session.key("Return")
+                    # A window that comes back speaks itself, then the field, then the cell.
+                    sent, said = session.key("Return", cell_speech)
                     cells = [when for when, phrase in said if cell_speech(phrase)]
                     if cells:
                         box_delays.append((cells[0] - sent) * 1000)
