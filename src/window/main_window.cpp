@@ -1,5 +1,6 @@
 #include "window/main_window.h"
 
+#include <QEvent>
 #include <QShortcut>
 #include <chrono>
 
@@ -7,6 +8,7 @@
 #include "game/field_input.h"
 #include "game/game.h"
 #include "toolkit/application.h"
+#include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/panel.h"
