@@ -123,8 +123,7 @@ void actLater(QWidget* widget, std::function<void()> work) {
 }
 
 void useClassicAccessibles() {
-  static const bool installed = (QAccessible::installFactory(classicFactory), true);
-  (void)installed;
+  QAccessible::installFactory(classicFactory);
 }
 
 }  // namespace tk

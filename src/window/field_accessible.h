@@ -1,45 +1,46 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QObject>
+
+namespace game {
+class FieldMoves;
+class Game;
+}  // namespace game
+namespace tk {
+class TPanel;
+}
 
 namespace window {
 
-class AccessibleField;
+class FieldCells;
 
-// The field as assistive technology sees it: a table of 9 rows and 9 columns of cells, none of
-// them selectable, its children in reading order, row by row.
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// While it lives, assistive technology sees the field as a table of 9 rows and 9 columns, its
+// children row by row, each cell a button that says what it is from the game alone and acts
+// through the moves as the two mouse buttons do. A button, not a table cell: Orca reads a whole row
+// of table cells whenever the cursor enters a new row, which buries the one cell the player went
+// to. It belongs to the field, where the table and the cells' interfaces find it.
+class FieldAccessibility : public QObject {
  public:
-  explicit FieldAccessible(AccessibleField& field);
+  FieldAccessibility(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
+  ~FieldAccessibility() override;
 
-  void* interface_cast(QAccessible::InterfaceType type) override;
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
-
-  QAccessibleInterface* caption() const override { return nullptr; }
-  QAccessibleInterface* summary() const override { return nullptr; }
-  QAccessibleInterface* cellAt(int row, int column) const override;
-  int selectedCellCount() const override { return 0; }
-  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-  QString columnDescription(int column) const override;
-  int columnCount() const override;
-  int selectedColumnCount() const override { return 0; }
-  QList<int> selectedColumns() const override { return {}; }
-  bool isColumnSelected(int) const override { return false; }
-  QString rowDescription(int row) const override;
-  int rowCount() const override;
-  int selectedRowCount() const override { return 0; }
-  QList<int> selectedRows() const override { return {}; }
-  bool isRowSelected(int) const override { return false; }
-  bool selectRow(int) override { return false; }
-  bool selectColumn(int) override { return false; }
-  bool unselectRow(int) override { return false; }
-  bool unselectColumn(int) override { return false; }
-  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+  const FieldCells& cells() const { return cells_; }
+  const game::Game& game() const { return game_; }
+  game::FieldMoves& moves() const { return moves_; }
 
  private:
-  AccessibleField& field_;
+  const FieldCells& cells_;
+  const game::Game& game_;
+  game::FieldMoves& moves_;
 };
+
+// Tells listening assistive technology that the keyboard's cursor came to a cell.
+void tellFocus(tk::TPanel* cell);
+
+// Tells of the focused cell again, as an accessible object made anew, so that a screen reader
+// speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
+// 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a
+// new object that takes the focus.
+void tellCellAnew(tk::TPanel* cell);
 
 }  // namespace window

@@ -9,8 +9,8 @@
 #include "game/game.h"
 #include "platform/x11.h"
 #include "toolkit/panel.h"
-#include "window/cell_accessible.h"
 #include "window/cell_description.h"
+#include "window/field_accessible.h"
 #include "window/field_cells.h"
 #include "window/notice.h"
 

@@ -2,8 +2,8 @@
 
 #include "game/game.h"
 #include "toolkit/panel.h"
-#include "window/cell_accessible.h"
 #include "window/cell_description.h"
+#include "window/field_accessible.h"
 #include "window/move_news.h"
 #include "window/notice.h"
 

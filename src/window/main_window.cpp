@@ -13,8 +13,8 @@
 #include "toolkit/mouse_router.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
-#include "window/accessible_field.h"
 #include "window/cell_description.h"
+#include "window/field_accessible.h"
 #include "window/field_cells.h"
 #include "window/field_keyboard.h"
 #include "window/field_play.h"
@@ -39,7 +39,7 @@ MainWindow::MainWindow()
       input_(std::make_unique<game::FieldInput>(*play_, *game_, *view_)),
       keyboard_(std::make_unique<FieldKeyboard>(*cells_, *game_, *play_, *notice_)),
       touch_(std::make_unique<FieldTouch>(*cells_, *game_, *play_)),
-      accessible_(std::make_unique<AccessibleField>(*cells_, *game_, *play_)) {
+      accessible_(std::make_unique<FieldAccessibility>(*cells_, *game_, *play_)) {
   game::Game& game = *game_;
   FieldPlay& play = *play_;
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });

@@ -13,7 +13,7 @@ class Game;
 
 namespace window {
 
-class AccessibleField;
+class FieldAccessibility;
 class FieldCells;
 class FieldKeyboard;
 class FieldPlay;
@@ -58,7 +58,7 @@ class MainWindow : public tk::TForm {
   // Gone before the window's controls, whose last focus changes they must not see.
   std::unique_ptr<FieldKeyboard> keyboard_;
   std::unique_ptr<FieldTouch> touch_;
-  std::unique_ptr<AccessibleField> accessible_;
+  std::unique_ptr<FieldAccessibility> accessible_;
 };
 
 }  // namespace window

@@ -23,8 +23,7 @@ QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
 }  // namespace
 
 Notice::Notice(QWidget& window) : frame_(new NoticeFrame(&window)), line_(new QLabel(frame_)) {
-  static const bool installed = (QAccessible::installFactory(noticeFactory), true);
-  (void)installed;
+  QAccessible::installFactory(noticeFactory);
   frame_->setObjectName(QStringLiteral("notice"));
   frame_->setAttribute(Qt::WA_ShowWithoutActivating);
   frame_->setGeometry(0, 0, 1, 1);
