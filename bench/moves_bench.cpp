@@ -16,7 +16,7 @@
 #include <random>
 
 #include "game/game.h"
-#include "toolkit/font.h"
+#include "toolkit/application.h"
 #include "toolkit/panel.h"
 #include "window/main_window.h"
 #include "window_input.h"
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  tk::registerFonts();
+  tk::initializeApplication();
   if (argc > 1 && std::strcmp(argv[1], "--count-instructions") == 0) return countInstructions();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "window/field_cells.h"
+#include "window/layout.h"
 
 // What a picture of the window at scale 1 shows of the field, whichever window system took it.
 struct FieldPicture {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "toolkit/font.h"
+#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Headless unless told otherwise; test discovery at build time runs this too.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  tk::registerFonts();
+  tk::initializeApplication();
   return RUN_ALL_TESTS();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCursor>
-#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <utility>
@@ -24,6 +24,13 @@ inline tk::TPanel* groundOf(const window::MainWindow& window) {
   return window.findChild<tk::TPanel*>(QStringLiteral("ground"));
 }
 
+// The news the window's notice carries, as a screen reader reads it from the notice's line.
+inline QString noticeText(const QWidget* notice) {
+  QAccessibleInterface* line =
+      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notice))->child(0);
+  return line != nullptr ? line->text(QAccessible::Name) : QString();
+}
+
 // Every news the window's notice tells while this lives, in order.
 class NoticeWatch : public QObject {
  public:
@@ -37,7 +44,7 @@ class NoticeWatch : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) told << frame_->findChild<QLabel*>()->text();
+    if (event->type() == QEvent::Show) told << noticeText(frame_);
     return false;
   }
 

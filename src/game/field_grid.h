@@ -26,4 +26,13 @@ inline constexpr bool insideField(int i, int j) {
   return i >= 1 && i <= kFieldSize && j >= 1 && j <= kFieldSize;
 }
 
+// Visits every cell column by column, as the classic program's loops do: (1, 1), (1, 2) … (9, 9).
+template <typename Visit>
+constexpr void forEachCell(Visit visit) {
+  for (int i = 1; i <= kFieldSize; ++i) {
+    for (int j = 1; j <= kFieldSize; ++j)
+      visit(i, j);
+  }
+}
+
 }  // namespace game

@@ -17,15 +17,13 @@ void Game::fb_neuClick() {
   window_.setBombCountCaption(" 10");
   window_.setTimeCaption("000");
 
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j) {
-      content_(i, j) = 0;
-      state_(i, j) = kCovered;
-      window_.setCellRaised(i, j, true);
-      window_.setCellCaption(i, j, "");
-      window_.setCellColor(i, j, common::colors::btnFace);
-    }
-  }
+  forEachCell([this](int i, int j) {
+    content_(i, j) = 0;
+    state_(i, j) = kCovered;
+    window_.setCellRaised(i, j, true);
+    window_.setCellCaption(i, j, "");
+    window_.setCellColor(i, j, common::colors::btnFace);
+  });
 
   for (int placed = 0; placed < kBombCount;) {
     const int i = window_.drawBelowNine() + 1;
@@ -36,10 +34,7 @@ void Game::fb_neuClick() {
     }
   }
 
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j)
-      content_(i, j) = CountNeighbourBombs(i, j);
-  }
+  forEachCell([this](int i, int j) { content_(i, j) = CountNeighbourBombs(i, j); });
 }
 
 void Game::timerTimer() {
@@ -111,10 +106,7 @@ int Game::uncoveredCells() const {
 
 int Game::cellsIn(int state) const {
   int cells = 0;
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j)
-      cells += state_(i, j) == state ? 1 : 0;
-  }
+  forEachCell([&](int i, int j) { cells += state_(i, j) == state ? 1 : 0; });
   return cells;
 }
 
@@ -199,21 +191,18 @@ void Game::showCounter() {
 }
 
 void Game::ShowAllBombs() {
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j) {
-      if (content_(i, j) != kBomb) continue;
-      window_.setCellRaised(i, j, false);
-      window_.setCellColor(i, j, common::colors::red);
-    }
-  }
+  forEachCell([this](int i, int j) {
+    if (content_(i, j) != kBomb) return;
+    window_.setCellRaised(i, j, false);
+    window_.setCellColor(i, j, common::colors::red);
+  });
 }
 
 void Game::CheckWin() {
   int markedBombs = 0;
-  for (int i = 1; i <= kFieldSize; ++i) {
-    for (int j = 1; j <= kFieldSize; ++j)
-      markedBombs += state_(i, j) == kMarkedBomb && content_(i, j) == kBomb ? 1 : 0;
-  }
+  forEachCell([&](int i, int j) {
+    markedBombs += state_(i, j) == kMarkedBomb && content_(i, j) == kBomb ? 1 : 0;
+  });
   if (markedBombs != kBombCount || uncoveredCells() != kSafeCellCount) return;
   window_.setTimerEnabled(false);
   outcome_ = Outcome::Won;

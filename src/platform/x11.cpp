@@ -6,14 +6,19 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -78,16 +83,84 @@ std::optional<QPointF> queryPointer(const QWidget* window) {
   return QPointF(reply->win_x / ratio, reply->win_y / ratio);
 }
 
-void askForDetectableAutoRepeat() {
+namespace {
+
+// Each key as the server's own events tell it. A key's release goes to whichever client has the
+// keyboard then: where that was another program, the server is asked once the keyboard comes
+// back.
+class KeyWatch : public QAbstractNativeEventFilter {
+ public:
+  explicit KeyWatch(xcb_connection_t* connection) : connection_(connection) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const int kind = event->response_type & ~0x80;
+    if (kind == XCB_FOCUS_IN) {
+      keymap_ = xcb_query_keymap(connection_);
+      keymapAsked_ = true;
+    } else if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
+      takeKeymap();
+      // A release has the same layout as a press.
+      X11Key& key = keys_[reinterpret_cast<const xcb_key_press_event_t*>(event)->detail];
+      if (kind == XCB_KEY_PRESS) {
+        key.down = true;
+      } else {
+        comeUp(key);
+      }
+    }
+    return false;
+  }
+
+  X11Key now(quint32 keyCode) {
+    takeKeymap();
+    return keyCode < keys_.size() ? keys_[keyCode] : X11Key{};
+  }
+
+ private:
+  static void comeUp(X11Key& key) {
+    key.down = false;
+    ++key.releases;
+  }
+
+  // The answer tells the keys after the keyboard came back, ahead of any key event after it.
+  void takeKeymap() {
+    if (!std::exchange(keymapAsked_, false)) return;
+    const Reply<xcb_query_keymap_reply_t> reply(
+        xcb_query_keymap_reply(connection_, keymap_, nullptr), &std::free);
+    if (!reply) return;
+    for (std::size_t code = 0; code < keys_.size(); ++code) {
+      const bool down = ((reply->keys[code / 8] >> (code % 8)) & 1) != 0;
+      if (keys_[code].down && !down) comeUp(keys_[code]);
+    }
+  }
+
+  xcb_connection_t* connection_;
+  std::array<X11Key, 256> keys_{};
+  xcb_query_keymap_cookie_t keymap_{};
+  bool keymapAsked_ = false;
+};
+
+KeyWatch* keyWatch = nullptr;
+
+}  // namespace
+
+void watchKeys() {
   xcb_connection_t* connection = applicationConnection();
-  if (connection == nullptr) return;
-  // Qt has set the connection up for XKB already; the flag is this client's alone.
+  if (connection == nullptr || keyWatch != nullptr) return;
+  // Qt has set the connection up for XKB already; the flag is this client's alone, and its answer
+  // is not waited for.
   constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
-  std::free(
-      xcb_xkb_per_client_flags_reply(connection,
-                                     xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
-                                                              kDetectable, kDetectable, 0, 0, 0),
-                                     nullptr));
+  xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
+                                                         kDetectable, kDetectable, 0, 0, 0)
+                                    .sequence);
+  keyWatch = new KeyWatch(connection);
+  QCoreApplication::instance()->installNativeEventFilter(keyWatch);
+}
+
+std::optional<X11Key> keyNow(quint32 keyCode) {
+  if (keyWatch == nullptr) return std::nullopt;
+  return keyWatch->now(keyCode);
 }
 
 void askForCloseBoxOnly(const QWidget* window) {

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QSize>
+#include <QtGlobal>
 #include <optional>
 
 class QWidget;
@@ -22,10 +23,19 @@ std::optional<X11Screen> probeX11Screen();
 // Where the pointer is at this moment, in the window's own (unscaled) pixels.
 std::optional<QPointF> queryPointer(const QWidget* window);
 
-// Asks the X server to repeat a held key as presses alone, without the releases between them that
-// Qt cannot always tell from the key's real release. Where it agrees, every key release that
-// arrives is real, however late the program reads it.
-void askForDetectableAutoRepeat();
+// Watches the X server's keyboard for the application: asks the server to repeat a held key as
+// presses alone, without the releases between them that Qt cannot always tell from the key's real
+// release, so that every release is real; and follows each key as the server's events tell it,
+// also where Qt passes an event on to no window (it passes none to a window that a box holds).
+void watchKeys();
+
+// A key as the server's events have told it so far: down or up, and how often it has come up.
+struct X11Key {
+  bool down = false;
+  quint64 releases = 0;
+};
+// Nothing where the window system is not X11.
+std::optional<X11Key> keyNow(quint32 keyCode);
 
 // Asks the window manager for a frame with a caption and a close box only: no resizing, no
 // minimising or maximising, and no resize handles.

@@ -1,9 +1,10 @@
 #include "toolkit/accessibles.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
-#include <QMetaObject>
+#include <QAccessible>
+#include <QList>
+#include <QPair>
 
+#include "toolkit/accessible_widget.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -11,47 +12,45 @@
 namespace tk {
 namespace {
 
-// A push button whose press clicks it, as long as no box holds its window.
-class ButtonAccessible : public QAccessibleWidget {
+class ButtonAccessible : public TAccessibleWidget {
  public:
-  explicit ButtonAccessible(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  explicit ButtonAccessible(TButton* button) : TAccessibleWidget(button, QAccessible::Button) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       return button()->text().remove(u'&');
     }
-    return QAccessibleWidget::text(t);
+    return TAccessibleWidget::text(t);
   }
 
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = TAccessibleWidget::state();
     s.pressed = button()->isDown();
     s.defaultButton = button()->isDefault();
     return s;
   }
 
-  QStringList actionNames() const override {
-    if (heldByABox(widget()) || !widget()->isEnabled()) return {};
-    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+ protected:
+  QStringList actions() const override {
+    if (!widget()->isEnabled()) return {};
+    return QStringList{pressAction()} + TAccessibleWidget::actions();
   }
 
-  void doAction(const QString& name) override {
-    if (!actionNames().contains(name)) return;
-    if (name != pressAction()) {
-      QAccessibleWidget::doAction(name);
-      return;
+  void act(const QString& name) override {
+    if (name == pressAction()) {
+      button()->click();
+    } else {
+      TAccessibleWidget::act(name);
     }
-    TButton* clicked = button();
-    actLater(clicked, [clicked] { clicked->click(); });
   }
 
  private:
   TButton* button() const { return static_cast<TButton*>(widget()); }
 };
 
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public TAccessibleWidget {
  public:
-  explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label) {}
+  explicit LabelAccessible(TLabel* label) : TAccessibleWidget(label) {}
 
   QAccessible::Role role() const override {
     return isLink() ? QAccessible::Link : QAccessible::StaticText;
@@ -59,7 +58,7 @@ class LabelAccessible : public QAccessibleWidget {
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    auto related = QAccessibleWidget::relations(match);
+    auto related = TAccessibleWidget::relations(match);
     if ((match & QAccessible::Labelled) && label()->focusControl() != nullptr) {
       related.append(
           {QAccessible::queryAccessibleInterface(label()->focusControl()), QAccessible::Labelled});
@@ -75,21 +74,19 @@ class LabelAccessible : public QAccessibleWidget {
     return related;
   }
 
-  QStringList actionNames() const override {
-    if (heldByABox(widget())) return {};
-    QStringList names = QAccessibleWidget::actionNames();
+ protected:
+  QStringList actions() const override {
+    QStringList names = TAccessibleWidget::actions();
     if (isLink()) names.prepend(pressAction());
     return names;
   }
 
-  void doAction(const QString& name) override {
-    if (!actionNames().contains(name)) return;
-    if (!isLink() || name != pressAction()) {
-      QAccessibleWidget::doAction(name);
-      return;
+  void act(const QString& name) override {
+    if (isLink() && name == pressAction()) {
+      emit label()->clicked();
+    } else {
+      TAccessibleWidget::act(name);
     }
-    TLabel* link = label();
-    actLater(link, [link] { emit link->clicked(); });
   }
 
  private:
@@ -100,27 +97,13 @@ class LabelAccessible : public QAccessibleWidget {
 QAccessibleInterface* classicFactory(const QString&, QObject* object) {
   if (auto* label = qobject_cast<TLabel*>(object)) return new LabelAccessible(label);
   if (auto* button = qobject_cast<TButton*>(object)) return new ButtonAccessible(button);
-  if (auto* form = dynamic_cast<TForm*>(object)) {
-    return new QAccessibleWidget(form, QAccessible::Window);
+  if (auto* form = qobject_cast<TForm*>(object)) {
+    return new TAccessibleWidget(form, QAccessible::Window);
   }
   return nullptr;
 }
 
 }  // namespace
-
-bool heldByABox(const QWidget* widget) {
-  const QWidget* box = QApplication::activeModalWidget();
-  return box != nullptr && box != widget->window();
-}
-
-void actLater(QWidget* widget, std::function<void()> work) {
-  QMetaObject::invokeMethod(
-      widget,
-      [widget, work = std::move(work)] {
-        if (!heldByABox(widget)) work();
-      },
-      Qt::QueuedConnection);
-}
 
 void useClassicAccessibles() {
   QAccessible::installFactory(classicFactory);

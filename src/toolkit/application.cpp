@@ -2,12 +2,22 @@
 
 #include <QGuiApplication>
 
+#include "toolkit/accessibles.h"
+#include "toolkit/font.h"
+#include "toolkit/key_state.h"
+
 namespace tk {
 namespace {
 
 QString title;
 
 }  // namespace
+
+void initializeApplication() {
+  registerFonts();
+  useClassicAccessibles();
+  watchKeys();
+}
 
 QString applicationTitle() {
   return title;

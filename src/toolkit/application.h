@@ -4,6 +4,10 @@
 
 namespace tk {
 
+// Readies the application object for the classic controls: their fonts, how assistive technology
+// sees them, and which keys are down. Call once after it exists.
+void initializeApplication();
+
 // The application's title: the caption of every message box.
 QString applicationTitle();
 void setApplicationTitle(const QString& title);

@@ -1,12 +1,13 @@
 #include "toolkit/form.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 #include "platform/x11.h"
-#include "toolkit/accessibles.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/palette.h"
 #include "toolkit/pointer.h"
@@ -18,7 +19,6 @@ TForm::TForm(const QString& caption, QSize clientSize)
                            Qt::WindowCloseButtonHint),
       font_(windowFont()),
       router_(new MouseRouter(this)) {
-  useClassicAccessibles();
   setWindowTitle(caption);
   setFixedSize(clientSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,7 +42,21 @@ void TForm::showEvent(QShowEvent* event) {
   // The router must see the window's mouse events before Qt hands them to a control; the native
   // window exists from the first showing.
   windowHandle()->installEventFilter(router_);
+  // Every key the window gets passes its native window first.
+  windowHandle()->installEventFilter(this);
   platform::askForCloseBoxOnly(this);
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) emit inputLost();
+  return QWidget::event(event);
+}
+
+bool TForm::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !std::exchange(keyboardUsed_, true)) {
+    emit keyboardUsed();
+  }
+  return false;
 }
 
 void TForm::moveEvent(QMoveEvent*) {

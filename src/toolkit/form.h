@@ -14,6 +14,8 @@ class MouseRouter;
 // face colour, placed in the middle of the desktop when it is first shown. Mouse buttons inside it
 // are delivered by a MouseRouter.
 class TForm : public QWidget {
+  Q_OBJECT
+
  public:
   TForm(const QString& caption, QSize clientSize);
 
@@ -28,7 +30,17 @@ class TForm : public QWidget {
   // where the window's last mouse event left it).
   QPoint pointerPos() const;
 
+ signals:
+  // The window takes no input for now: a box holds it, or it is hidden. A press made in it cannot
+  // end there.
+  void inputLost();
+  // The first key pressed in the window, after which it shows which control has the keyboard, as
+  // the classic desktop shows its focus cues only to a player who uses keys.
+  void keyboardUsed();
+
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +51,7 @@ class TForm : public QWidget {
   MouseRouter* router_;
   QHash<QString, QObject*> components_;
   Centring centring_{this};
+  bool keyboardUsed_ = false;
 };
 
 }  // namespace tk

@@ -91,10 +91,7 @@ QString describeNeighbours(const game::Game& game, int column, int row) {
 
 game::FieldGrid<bool> openCells(const game::Game& game) {
   game::FieldGrid<bool> open;
-  for (int i = 1; i <= game::kFieldSize; ++i) {
-    for (int j = 1; j <= game::kFieldSize; ++j)
-      open(i, j) = game.FieldState(i, j) == game::kUncovered;
-  }
+  game::forEachCell([&](int i, int j) { open(i, j) = game.FieldState(i, j) == game::kUncovered; });
   return open;
 }
 

@@ -1,13 +1,12 @@
 #include "window/field_accessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QStringList>
 
 #include "game/field_grid.h"
 #include "game/field_moves.h"
 #include "game/game.h"
-#include "toolkit/accessibles.h"
+#include "toolkit/accessible_widget.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
 #include "window/field_cells.h"
@@ -29,14 +28,14 @@ FieldAccessibility* accessibilityOf(const QObject* panel) {
   return nullptr;
 }
 
-class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class FieldAccessible : public tk::TAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit FieldAccessible(const FieldAccessibility& field)
-      : QAccessibleWidget(field.cells().field(), QAccessible::Table), field_(field) {}
+      : tk::TAccessibleWidget(field.cells().field(), QAccessible::Table), field_(field) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return tk::TAccessibleWidget::interface_cast(type);
   }
   int childCount() const override { return game::kFieldSize * game::kFieldSize; }
   QAccessibleInterface* child(int index) const override {
@@ -82,16 +81,19 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
 
 // What it says is worked out from the game whenever it is asked, so it is right however a move
 // ordered its changes.
-class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface {
+class CellAccessible : public tk::TAccessibleWidget, public QAccessibleTableCellInterface {
  public:
   CellAccessible(tk::TPanel* cell, const FieldAccessibility& field, int column, int row)
-      : QAccessibleWidget(cell, QAccessible::Button), field_(field), column_(column), row_(row) {}
+      : tk::TAccessibleWidget(cell, QAccessible::Button),
+        field_(field),
+        column_(column),
+        row_(row) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableCellInterface) {
       return static_cast<QAccessibleTableCellInterface*>(this);
     }
-    return QAccessibleWidget::interface_cast(type);
+    return tk::TAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text t) const override {
     const CellDescription said = describeCell(field_.game(), column_, row_);
@@ -101,40 +103,21 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
       case QAccessible::Description:
         return said.description;
       default:
-        return QAccessibleWidget::text(t);
+        return tk::TAccessibleWidget::text(t);
     }
   }
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = tk::TAccessibleWidget::state();
     s.focusable = true;
     s.focused = field_.cells().hasKeyboard() &&
                 field_.cells().cursorAt() == FieldCells::Cell{column_, row_};
     return s;
   }
 
-  QStringList actionNames() const override {
-    // A field at rest after its game takes no moves, and a box holds every source.
-    if (!field_.game().GameRunning() || tk::heldByABox(widget())) return {};
-    return {kUncover, kMark};
-  }
   QString localizedActionDescription(const QString& name) const override {
     if (name == kUncover) return QStringLiteral("wie ein Klick mit der linken Maustaste");
     if (name == kMark) return QStringLiteral("wie ein Klick mit der rechten Maustaste");
     return {};
-  }
-  void doAction(const QString& name) override {
-    if (!actionNames().contains(name)) return;
-    const bool uncover = name == kUncover;
-    game::FieldMoves& moves = field_.moves();
-    const int i = column_, j = row_;
-    tk::actLater(widget(), [&moves, uncover, i, j] {
-      if (uncover) {
-        moves.press(game::Presser::Assistive, i, j);
-        moves.release(game::Presser::Assistive, true);
-      } else {
-        moves.stepMark(i, j);
-      }
-    });
   }
   QStringList keyBindingsForAction(const QString& name) const override {
     if (name == kUncover) return {QStringLiteral("Space")};
@@ -151,6 +134,22 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override {
     return QAccessible::queryAccessibleInterface(field_.cells().field());
+  }
+
+ protected:
+  // A field at rest after its game takes no moves.
+  QStringList actions() const override {
+    if (!field_.game().GameRunning()) return {};
+    return {kUncover, kMark};
+  }
+  void act(const QString& name) override {
+    game::FieldMoves& moves = field_.moves();
+    if (name == kUncover) {
+      moves.press(game::Presser::Assistive, column_, row_);
+      moves.release(game::Presser::Assistive, true);
+    } else {
+      moves.stepMark(column_, row_);
+    }
   }
 
  private:

@@ -9,17 +9,10 @@ void SetFieldRaised(tk::TPanel* cell, bool raised) {
   cell->setBevelInner(raised ? tk::TBevel::Raised : tk::TBevel::None);
 }
 
-QString FieldName(int column, int row) {
-  return QStringLiteral("f%1_%2").arg(column).arg(row);
-}
-
-void ParseFieldName(const QString& name, int& column, int& row) {
-  column = name.mid(1, 1).toInt();
-  row = name.mid(3, 1).toInt();
-}
-
-tk::TPanel* FieldCells::cell(int i, int j) const {
-  return static_cast<tk::TPanel*>(form_.findComponent(FieldName(i, j)));
+FieldCells::FieldCells(const tk::TForm& form, tk::TPanel& ground) : ground_(ground) {
+  game::forEachCell([&](int i, int j) {
+    cells_(i, j) = static_cast<tk::TPanel*>(form.findComponent(FieldName(i, j)));
+  });
 }
 
 bool FieldCells::hasKeyboard() const {

@@ -7,7 +7,7 @@
 
 #include "game/field_moves.h"
 #include "game/game.h"
-#include "platform/x11.h"
+#include "toolkit/key_state.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
 #include "window/field_accessible.h"
@@ -68,8 +68,6 @@ QString towards(CursorMove move) {
 FieldKeyboard::FieldKeyboard(FieldCells& cells, const game::Game& game, game::FieldMoves& moves,
                              Notice& notice)
     : cells_(cells), game_(game), moves_(moves), notice_(notice) {
-  // A held key then repeats as presses alone, so every release is the key's real one.
-  platform::askForDetectableAutoRepeat();
   cells_.field()->installEventFilter(this);
 }
 
@@ -89,7 +87,7 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
     case QEvent::FocusOut:
       showCursor(false);
       // The keys' releases will not come here: a held cell goes back up.
-      spaceDown_ = markKeyDown_ = false;
+      downHere_.clear();
       moves_.letGo(Presser::Keyboard);
       return false;
     case QEvent::KeyPress:
@@ -103,32 +101,38 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   const auto [i, j] = cells_.cursorAt();
-  if (const std::optional<CursorMove> move = moveFor(key)) {
+  const bool told = key.key() == Qt::Key_S || key.key() == Qt::Key_N || key.key() == Qt::Key_H;
+  const std::optional<CursorMove> move = moveFor(key);
+  if (!move && key.key() != Qt::Key_Space && !marks(key) && !told) return false;
+  // A key held since before a box opened or closed was pressed for another window.
+  if (tk::heldFromBefore(key)) return true;
+  // A press while down is the key's auto-repeat: only the arrows repeat.
+  const bool fresh = !key.isAutoRepeat() && !downHere_.contains(key.key());
+  downHere_.insert(key.key());
+  if (move) {
     // The held cell stays the one that Space's release acts on.
     if (!game_.pressedBy(Presser::Keyboard)) step(*move, jumps(key));
     return true;
   }
-  if (key.key() == Qt::Key_Space) {
-    if (!std::exchange(spaceDown_, true)) moves_.press(Presser::Keyboard, i, j);
-    return true;
-  }
-  if (marks(key)) {
-    if (!std::exchange(markKeyDown_, true)) moves_.stepMark(i, j);
-    return true;
-  }
+  if (!fresh) return true;
   switch (key.key()) {
+    case Qt::Key_Space:
+      moves_.press(Presser::Keyboard, i, j);
+      break;
     case Qt::Key_S:
       notice_.tell(withOutcome(describeStatus(game_)));
-      return true;
+      break;
     case Qt::Key_N:
       notice_.tell(withOutcome(describeNeighbours(game_, i, j)));
-      return true;
+      break;
     case Qt::Key_H:
       notice_.tell(describeKeys());
-      return true;
+      break;
     default:
-      return false;
+      moves_.stepMark(i, j);
+      break;
   }
+  return true;
 }
 
 void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
@@ -146,16 +150,12 @@ void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
 
 bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   // Where the window system repeats a held key as releases and presses, it flags them.
-  const bool real = !key.isAutoRepeat();
+  const bool released = !key.isAutoRepeat() && downHere_.remove(key.key());
   if (key.key() == Qt::Key_Space) {
-    if (real && std::exchange(spaceDown_, false)) moves_.release(Presser::Keyboard, true);
+    if (released) moves_.release(Presser::Keyboard, true);
     return true;
   }
-  if (marks(key)) {
-    if (real) markKeyDown_ = false;
-    return true;
-  }
-  return moveFor(key).has_value();
+  return marks(key) || moveFor(key).has_value();
 }
 
 void FieldKeyboard::showCursor(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include "game/field_cursor.h"
@@ -39,10 +40,8 @@ class FieldKeyboard : public QObject {
   const game::Game& game_;
   game::FieldMoves& moves_;
   Notice& notice_;
-  // Down from a key's press to its release, in the order the events come: a press while down is
-  // the key's auto-repeat.
-  bool spaceDown_ = false;
-  bool markKeyDown_ = false;
+  // The keys pressed while the field had the keyboard, until their release.
+  QSet<int> downHere_;
   bool keysTold_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "platform/startup.h"
-#include "toolkit/font.h"
+#include "toolkit/application.h"
 #include "toolkit/icon_group.h"
 #include "window/main_window.h"
 
@@ -19,7 +19,7 @@ int runGame(char* programPath, const std::function<void(MainWindow&)>& shown) {
   startup.applicationCreated();
 
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
-  tk::registerFonts();
+  tk::initializeApplication();
   QFile iconFile(QStringLiteral(":/quarzfink.ico"));
   if (iconFile.open(QIODevice::ReadOnly)) {
     QApplication::setWindowIcon(tk::iconFromIconGroup(iconFile.readAll()));

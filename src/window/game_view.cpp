@@ -1,5 +1,8 @@
 #include "window/game_view.h"
 
+#include <chrono>
+#include <cstdint>
+
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
@@ -20,7 +23,13 @@ QString fromUtf8(std::string_view text) {
 
 GameView::GameView(tk::TForm& form, const FieldCells& cells, tk::TLabel& bombCount,
                    tk::TLabel& time, tk::TTimer& timer)
-    : form_(form), cells_(cells), bombCount_(bombCount), time_(time), timer_(timer) {
+    : form_(form),
+      cells_(cells),
+      bombCount_(bombCount),
+      time_(time),
+      timer_(timer),
+      random_(static_cast<std::uint32_t>(
+          std::chrono::high_resolution_clock::now().time_since_epoch().count())) {
 }
 
 void GameView::setCellRaised(int i, int j, bool raised) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <random>
 
 #include "game/game_window.h"
@@ -16,13 +15,12 @@ namespace window {
 class FieldCells;
 
 // The game on the screen: its cells, the counter and the clock, the timer, the boxes, the pointer
-// and the draws of the deal, over the window's real controls.
+// and the draws of the deal, over the window's real controls. The draws are seeded once, when it
+// is made at start-up, from the clock, so that each run deals other games.
 class GameView final : public game::GameWindow {
  public:
   GameView(tk::TForm& form, const FieldCells& cells, tk::TLabel& bombCount, tk::TLabel& time,
            tk::TTimer& timer);
-
-  void seed(std::uint32_t seed) { random_.seed(seed); }
 
   void setCellRaised(int i, int j, bool raised) override;
   void setCellCaption(int i, int j, std::string_view caption) override;

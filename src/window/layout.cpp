@@ -1,6 +1,7 @@
 #include "window/layout.h"
 
 #include "controls/flat_button.h"
+#include "game/field_grid.h"
 #include "toolkit/form.h"
 #include "toolkit/group_box.h"
 #include "toolkit/label.h"
@@ -33,7 +34,32 @@ controls::TFlatButton* flatButton(QWidget* parent, const char* name, QRect geome
   return b;
 }
 
+// Cells with a bold face of their own, raised twice over, as the window makes them at start-up.
+void createCells(tk::TForm& form, tk::TPanel* ground) {
+  tk::TFont cellFont = form.textFont();
+  cellFont.face.setBold(true);
+  game::forEachCell([&](int i, int j) {
+    auto* cell = new tk::TPanel(ground);
+    cell->setObjectName(FieldName(i, j));
+    cell->setGeometry(cellGeometry(i, j));
+    cell->setTextFont(cellFont);
+    cell->setBevelInner(tk::TBevel::Raised);
+    cell->setBevelOuter(tk::TBevel::Raised);
+    form.ownComponent(cell);
+    cell->show();
+  });
+}
+
 }  // namespace
+
+QString FieldName(int column, int row) {
+  return QStringLiteral("f%1_%2").arg(column).arg(row);
+}
+
+void ParseFieldName(const QString& name, int& column, int& row) {
+  column = name.mid(1, 1).toInt();
+  row = name.mid(3, 1).toInt();
+}
 
 Layout createLayout(tk::TForm& form) {
   Layout l{};
@@ -69,6 +95,7 @@ Layout createLayout(tk::TForm& form) {
                                      describeKeys());
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
   l.ground->setFocusPolicy(Qt::TabFocus);
+  createCells(form, l.ground);
 
   l.fb_neu = flatButton(l.border, "fb_neu", kNeuGeometry, QStringLiteral("Neu"));
   l.fb_neu->setAccessibleDescription(QStringLiteral("Neues Spiel"));

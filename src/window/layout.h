@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 namespace controls {
 class TFlatButton;
@@ -27,6 +28,21 @@ inline constexpr QPoint kBombCountAt{100, 12};
 inline constexpr QPoint kTimeLeftAt{100, 28};
 inline constexpr QPoint kLinkAt{53, 208};
 
+// The 81 cells tile ground from (6, 6), 16 x 16 pixels each: column i, row j from 1 to 9.
+inline constexpr int kCellSize = 16;
+constexpr QRect cellGeometry(int column, int row) {
+  return QRect(6 + kCellSize * (column - 1), 6 + kCellSize * (row - 1), kCellSize, kCellSize);
+}
+// The same in the window's coordinates.
+constexpr QRect cellInWindow(int column, int row) {
+  return cellGeometry(column, row)
+      .translated(kBorderGeometry.topLeft() + kGroundGeometry.topLeft());
+}
+
+// "f3_7" names the cell of column 3, row 7.
+QString FieldName(int column, int row);
+void ParseFieldName(const QString& name, int& column, int& row);
+
 // The window's controls by the layout's names, in the order the window declares them.
 struct Layout {
   tk::TTimer* timer;               // ticks the clock once a second
@@ -42,7 +58,8 @@ struct Layout {
 };
 
 // Creates the controls on the window, in the order they are stacked: later ones lie above earlier
-// ones. The keyboard starts on "Neu".
+// ones, and the 81 cells on ground, column by column, each owned by the window under its name.
+// The keyboard starts on "Neu".
 Layout createLayout(tk::TForm& form);
 
 }  // namespace window

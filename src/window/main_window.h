@@ -20,7 +20,6 @@ class FieldPlay;
 class FieldTouch;
 class GameView;
 class Notice;
-class WebLink;
 
 // The game's one window: it lays out its controls and the 81 cells, and connects them to the game.
 class MainWindow : public tk::TForm {
@@ -31,17 +30,11 @@ class MainWindow : public tk::TForm {
   static constexpr QSize kClientSize{190, 242};
 
   const game::Game& game() const { return *game_; }
-  // Looked up by its name.
   tk::TPanel* cell(int i, int j) const;
-
- protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs once, from the constructor, when every control of the layout exists.
   void FormCreate();
-  void createCells();
   void FieldMouseDown(tk::TPanel* sender, common::MouseButton button);
   void FieldMouseUp(tk::TPanel* sender, common::MouseButton button);
   void fb_neuClick();
@@ -51,7 +44,6 @@ class MainWindow : public tk::TForm {
   std::unique_ptr<FieldCells> cells_;
   std::unique_ptr<GameView> view_;
   std::unique_ptr<game::Game> game_;
-  std::unique_ptr<WebLink> link_;
   std::unique_ptr<Notice> notice_;
   std::unique_ptr<FieldPlay> play_;
   std::unique_ptr<game::FieldInput> input_;

@@ -2,47 +2,68 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
+#include <QWidget>
 
 namespace window {
+
+// Orca reads a notification's text from the unnamed labels inside it. This one only carries its
+// text for assistive technology: it is never laid out or painted.
+class NoticeLine : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+  QString news;
+};
+
 namespace {
+
+class NoticeLineAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeLineAccessible(NoticeLine* line)
+      : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<NoticeLine*>(widget())->news;
+    return QAccessibleWidget::text(t);
+  }
+};
+
+}  // namespace
 
 // Its own class, so that assistive technology can be told it is a notification.
 class NoticeFrame : public QWidget {
  public:
-  using QWidget::QWidget;
+  explicit NoticeFrame(QWidget* window) : QWidget(window), line(new NoticeLine(this)) {}
+
+  NoticeLine* line;
 };
+
+namespace {
 
 QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
   if (auto* frame = dynamic_cast<NoticeFrame*>(object)) {
     return new QAccessibleWidget(frame, QAccessible::Notification);
   }
+  if (auto* line = dynamic_cast<NoticeLine*>(object)) return new NoticeLineAccessible(line);
   return nullptr;
 }
 
 }  // namespace
 
-Notice::Notice(QWidget& window) : frame_(new NoticeFrame(&window)), line_(new QLabel(frame_)) {
+Notice::Notice(QWidget& window) : frame_(new NoticeFrame(&window)) {
   QAccessible::installFactory(noticeFactory);
   frame_->setObjectName(QStringLiteral("notice"));
   frame_->setAttribute(Qt::WA_ShowWithoutActivating);
   frame_->setGeometry(0, 0, 1, 1);
-  // Orca reads a notification's text from its unnamed labels; this one draws nothing.
-  QPalette unseen = line_->palette();
-  unseen.setColor(QPalette::WindowText, Qt::transparent);
-  line_->setPalette(unseen);
+  frame_->line->setGeometry(0, 0, 1, 1);
   frame_->hide();
 }
 
 void Notice::tell(const QString& news) {
   // Shown anew, a notification is spoken anew.
   frame_->hide();
-  line_->setText(news);
+  frame_->line->news = news;
   frame_->show();
-}
-
-QString Notice::text() const {
-  return line_->text();
 }
 
 }  // namespace window

@@ -2,10 +2,11 @@
 
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace window {
+
+class NoticeFrame;
 
 // News for a screen reader that leaves the keyboard where it is: a notification, which Orca speaks
 // at once and flashes on the braille line. A sighted player sees nothing of it.
@@ -14,12 +15,9 @@ class Notice {
   explicit Notice(QWidget& window);
 
   void tell(const QString& news);
-  // The last news told.
-  QString text() const;
 
  private:
-  QWidget* frame_;
-  QLabel* line_;
+  NoticeFrame* frame_;
 };
 
 }  // namespace window

@@ -8,10 +8,10 @@
 
 namespace window {
 
-WebLink::WebLink(tk::TLabel& label) : label_(label) {
-  QObject::connect(&label_, &tk::TLabel::clicked, &label_, [this] { l_linkClick(); });
-  QObject::connect(&label_, &tk::TLabel::mouseEnter, &label_, [this] { l_linkMouseEnter(); });
-  QObject::connect(&label_, &tk::TLabel::mouseLeave, &label_, [this] { l_linkMouseLeave(); });
+WebLink::WebLink(tk::TLabel& label) : QObject(&label), label_(label) {
+  connect(&label_, &tk::TLabel::clicked, this, &WebLink::l_linkClick);
+  connect(&label_, &tk::TLabel::mouseEnter, this, &WebLink::l_linkMouseEnter);
+  connect(&label_, &tk::TLabel::mouseLeave, this, &WebLink::l_linkMouseLeave);
 }
 
 void WebLink::l_linkMouseEnter() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 namespace tk {
 class TLabel;
 }
@@ -7,8 +9,8 @@ class TLabel;
 namespace window {
 
 // The maker's web address under the field: it lights up under the pointer and opens in the
-// browser when clicked.
-class WebLink {
+// browser when clicked. It belongs to its label, and goes with it.
+class WebLink : public QObject {
  public:
   explicit WebLink(tk::TLabel& label);
 

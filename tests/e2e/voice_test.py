@@ -141,7 +141,10 @@ def lose_with_an_open_field(game, failures):
 
     for _ in range(30):
         at = None
-        while game.box() is None:
+        # Every cell is uncovered or left behind well within this many steps.
+        for _ in range(400):
+            if game.box() is not None:
+                break
             at = wait_for(game.cursor, PATIENCE)
             if at is None:
                 failures.check(False, "the cursor cell is not focused")
@@ -163,6 +166,9 @@ def lose_with_an_open_field(game, failures):
             if key == "Down":
                 game.key("Home")
                 wait_for(lambda: game.cursor() == (1, j + 1), PATIENCE)
+        else:
+            failures.check(False, "the game stopped answering the keys")
+            return None
         # The box holds the keyboard: the cursor is where the last Space went.
         if game.uncovered() >= 20 and "vermient" in (game.box_text() or ""):
             return at

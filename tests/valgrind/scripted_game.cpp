@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "modal.h"
-#include "toolkit/font.h"
+#include "toolkit/application.h"
 #include "toolkit/panel.h"
 #include "window/main_window.h"
 #include "window_input.h"
@@ -47,7 +47,7 @@ bool expect(bool condition, const char* what) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  tk::registerFonts();
+  tk::initializeApplication();
   bool ok = true;
   {
     window::MainWindow window;

@@ -4,7 +4,6 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
@@ -425,11 +424,13 @@ class HeldActionTest : public AccessibilityTest {
     actionsOf(window.cell(marked.first, marked.second))->doAction(QStringLiteral("markieren"));
     actionsOf(control("fb_neu"))->doAction(QAccessibleActionInterface::pressAction());
     actionsOf(control("l_link"))->doAction(QAccessibleActionInterface::pressAction());
+    actionsOf(control("ground"))->doAction(QAccessibleActionInterface::setFocusAction());
   }
   void expectNothingActed() {
     EXPECT_EQ(window.game().FieldState(covered.first, covered.second), game::kCovered);
     EXPECT_EQ(window.game().FieldState(marked.first, marked.second), game::kMarkedBomb);
     EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), control("ground"));
   }
 
   std::pair<int, int> marked, covered;
@@ -442,8 +443,9 @@ TEST_F(HeldActionTest, ABoxHoldsEveryActionOfTheWindow) {
   std::vector<std::pair<const char*, QStringList>> offered;
   QStringList okActions;
   const NextBox box([&](tk::TMessageBox& shown) {
-    for (const char* name : {"fb_neu", "fb_info", "l_link"})
+    for (const char* name : {"fb_neu", "fb_info", "l_link", "ground"})
       offered.emplace_back(name, actionsOf(control(name))->actionNames());
+    offered.emplace_back("the window", actionsOf(&window)->actionNames());
     offered.emplace_back("a cell",
                          actionsOf(window.cell(covered.first, covered.second))->actionNames());
     okActions = actionsOf(shown.okButton())->actionNames();
@@ -463,15 +465,32 @@ TEST_F(HeldActionTest, ABoxHoldsEveryActionOfTheWindow) {
                   .contains(QAccessibleActionInterface::pressAction()));
 }
 
-// An action answers at once and acts from the event loop; a box that opens in between holds it.
-TEST_F(HeldActionTest, AnActionThatABoxOvertakesDoesNothing) {
-  askEveryone();
+// An action answers at once and acts from the event loop, in the order asked. One that a box
+// overtakes waits under it and acts once the box has closed: none that answered is lost.
+TEST_F(HeldActionTest, ActionsThatABoxOvertakesActOnceItHasClosed) {
+  const auto press = QAccessibleActionInterface::pressAction();
+  actionsOf(window.cell(marked.first, marked.second))->doAction(QStringLiteral("markieren"));
+  actionsOf(control("fb_info"))->doAction(press);
+  actionsOf(control("fb_neu"))->doAction(press);
+  actionsOf(control("l_link"))->doAction(press);
+  bool rules = false;
+  int markUnderTheBox = 0;
   {
-    const NextBox box;
-    tk::showMessage(&window, QStringLiteral("offen"));
+    const NextBox box([&](tk::TMessageBox& shown) {
+      QCoreApplication::processEvents();
+      rules = shown.text().startsWith(QStringLiteral("Spielanleitung"));
+      markUnderTheBox = window.game().FieldState(marked.first, marked.second);
+      EXPECT_TRUE(catcher.urls.isEmpty());
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.closed(); }));
   }
   QCoreApplication::processEvents();
-  expectNothingActed();
+  EXPECT_TRUE(rules);
+  EXPECT_EQ(markUnderTheBox, game::kMarkedUnsure);
+  // "Neu" dealt once the rules were closed, then the link opened.
+  EXPECT_EQ(window.game().FieldState(marked.first, marked.second), game::kCovered);
+  EXPECT_EQ(window.game().BombsLeft(), 10);
+  EXPECT_EQ(catcher.urls.size(), 1);
 }
 
 // What a screen reader finds while the keyboard plays: the cursor cell as the focused one, and the
@@ -534,10 +553,10 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
   EXPECT_GT(reader.lastPlaceOf(notice, QAccessible::ObjectShow),
             reader.lastPlaceOf(window.cell(2, 1), QAccessible::Focus));
-  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("restliche Mienen 9"));
+  EXPECT_EQ(window_input::noticeText(notice), QStringLiteral("restliche Mienen 9"));
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
   key(Qt::Key_S);
-  EXPECT_EQ(notice->findChild<QLabel*>()->text(),
+  EXPECT_EQ(window_input::noticeText(notice),
             QStringLiteral("restliche Mienen 9 und vergangene Zeit 0"));
   EXPECT_EQ(description(2, 1), QString());
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
@@ -574,7 +593,7 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   }
   ASSERT_GT(opened, 1);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_TRUE(notice->findChild<QLabel*>()->text().startsWith(
+  EXPECT_TRUE(window_input::noticeText(notice).startsWith(
       QStringLiteral("%1 Felder geöffnet Zeile ").arg(opened)));
 }
 
@@ -675,7 +694,7 @@ TEST_F(AccessibilityTest, ANewGameIsToldByTheCursorCellThenTheNews) {
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
   EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow),
             reader.placeOf(window.cell(i, j), QAccessible::Focus));
-  EXPECT_EQ(notice->findChild<QLabel*>()->text(), QStringLiteral("Neues Spiel"));
+  EXPECT_EQ(window_input::noticeText(notice), QStringLiteral("Neues Spiel"));
   EXPECT_LT(reader.count(), 10);
 }
 

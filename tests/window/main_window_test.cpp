@@ -13,6 +13,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/field_cells.h"
+#include "window/layout.h"
 #include "window_input.h"
 
 namespace {

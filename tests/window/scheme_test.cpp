@@ -15,6 +15,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/push_button.h"
 #include "window/field_cells.h"
+#include "window/layout.h"
 #include "window/main_window.h"
 #include "window_input.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "toolkit/font.h"
+#include "toolkit/application.h"
 #include "x_session.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     QApplication app(argc, argv);
-    tk::registerFonts();
+    tk::initializeApplication();
     result = RUN_ALL_TESTS();
   }
   xsession::stopServer();
