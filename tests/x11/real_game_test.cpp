@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "real_input.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
+#include "toolkit/push_button.h"
 #include "toolkit/timer.h"
 
 namespace {
@@ -24,7 +26,8 @@ using xsession::kRight;
 
 // Keysyms of the keys the player uses.
 constexpr std::uint32_t kTab = 0xff09, kHome = 0xff50, kRightArrow = 0xff53, kDownArrow = 0xff54,
-                        kControl = 0xffe3, kSpace = 0x20, kM = 0x6d, kF1 = 0xffbe, kF2 = 0xffbf;
+                        kControl = 0xffe3, kSpace = 0x20, kM = 0x6d, kF1 = 0xffbe, kF2 = 0xffbf,
+                        kReturn = 0xff0d;
 
 // A key going down (true) or up.
 using KeyEvent = std::pair<bool, std::uint32_t>;
@@ -269,6 +272,97 @@ TEST_F(RealGameTest, AMarkWhileTheCellIsHeldComesUp) {
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(k, l), game::kMarkedBomb);
   EXPECT_FALSE(flat(k, l));
+}
+
+// A key held while a box opens repeats into the box, and once the box is gone into the field; it
+// was pressed for neither: it presses no button and no cell, and its release uncovers nothing.
+TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  ASSERT_TRUE(goTo(i, j));
+  const PressCounter field(window_input::groundOf(window), Qt::Key_Space);
+  xsession::pressKey(kSpace);
+  ASSERT_TRUE(waitIdle([&] { return field.presses > 3; }, 20s));
+  bool repeatedIntoTheBox = false;
+  bool openAfterTheRepeats = false;
+  const NextBox box(
+      [&](tk::TMessageBox& shown) {
+        const PressCounter ok(shown.okButton(), Qt::Key_Space);
+        repeatedIntoTheBox = waitIdle([&] { return ok.presses > 3; }, 20s);
+        openAfterTheRepeats = QApplication::activeModalWidget() == &shown;
+      },
+      {},
+      [&](tk::TMessageBox& shown) {
+        real_input::moveTo(shown, shown.okButton()->geometry().center());
+        xsession::click(kLeft);
+      });
+  // As a screen reader asks for the rules, which leaves the keyboard where it is.
+  QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("fb_info"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }, 30000));
+  EXPECT_TRUE(repeatedIntoTheBox);
+  EXPECT_TRUE(openAfterTheRepeats);
+  const int before = field.presses;
+  EXPECT_TRUE(waitIdle([&] { return field.presses > before + 3; }, 20s));
+  xsession::releaseKey(kSpace);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(game().FieldState(i, j), game::kCovered);
+  EXPECT_FALSE(flat(i, j));
+}
+
+// Return on "?" opens the rules at once, while the key is still down: held on, it neither closes
+// the box nor opens it again.
+TEST_F(RealGameTest, ReturnHeldOnTheRulesButtonOpensTheBoxOnce) {
+  real_input::moveTo(window, QPoint(2, 2));
+  xsession::click(kLeft);
+  xsession::tapKey(kTab);
+  auto* info = window.findChild<QWidget*>("fb_info");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == info; }));
+  int boxes = 0;
+  bool openAfterTheRelease = false;
+  const NextBox box(
+      [&](tk::TMessageBox& shown) {
+        ++boxes;
+        const PressCounter ok(shown.okButton(), Qt::Key_Return);
+        EXPECT_TRUE(waitIdle([&] { return ok.presses > 3; }, 20s));
+        xsession::releaseKey(kReturn);
+        EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
+        openAfterTheRelease = QApplication::activeModalWidget() == &shown;
+      },
+      {},
+      [&](tk::TMessageBox& shown) {
+        real_input::moveTo(shown, shown.okButton()->geometry().center());
+        xsession::click(kLeft);
+      });
+  xsession::pressKey(kReturn);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }, 30000));
+  EXPECT_TRUE(openAfterTheRelease);
+  ASSERT_TRUE(real_input::settle(window));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Space held while the loss box opens does not close the box when it comes up.
+TEST_F(RealGameTest, SpaceHeldIntoTheLossBoxLeavesItOpen) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  const auto [b, c] = window_input::findCell(window, window_input::bomb);
+  ASSERT_TRUE(goTo(i, j));
+  xsession::pressKey(kSpace);
+  ASSERT_TRUE(waitUntilFlat(i, j, true));
+  bool openAfterTheRelease = false;
+  const NextBox box = real_input::nextBoxClosedByReturn([&](tk::TMessageBox& shown) {
+    const PressCounter ok(shown.okButton(), Qt::Key_Space);
+    EXPECT_TRUE(waitIdle([&] { return ok.presses > 3; }, 20s));
+    xsession::releaseKey(kSpace);
+    EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
+    openAfterTheRelease = QApplication::activeModalWidget() == &shown;
+  });
+  real_input::moveTo(window, at(b, c));
+  xsession::click(kLeft);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }, 30000));
+  EXPECT_TRUE(openAfterTheRelease);
 }
 
 // Without a window manager, the keyboard comes back to the field when a box closes, and the next
