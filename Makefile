@@ -51,7 +51,7 @@ package: build
 build:
 	scripts/install-deps test-build
 	$(call configure,$(BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --build $(BUILD) -j$(JOBS) --target all all_verify_interface_header_sets
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

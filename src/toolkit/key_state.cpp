@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <utility>
 

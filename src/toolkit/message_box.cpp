@@ -7,6 +7,7 @@
 
 #include "platform/x11.h"
 #include "toolkit/application.h"
+#include "toolkit/box_guard.h"
 #include "toolkit/canvas.h"
 #include "toolkit/metrics.h"
 #include "toolkit/push_button.h"
@@ -76,7 +77,10 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text, const QString& spo
 }
 
 bool TMessageBox::event(QEvent* event) {
-  if (event->type() == QEvent::Show) platform::askForCloseBoxOnly(this);
+  if (event->type() == QEvent::Show) {
+    platform::askForCloseBoxOnly(this);
+    guardActionsUnderBoxes();
+  }
   if (event->type() == QEvent::Move) centring_.moved();
   return QDialog::event(event);
 }

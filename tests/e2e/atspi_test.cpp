@@ -101,6 +101,18 @@ bool act(AtspiAccessible* object, const QString& action) {
   return done;
 }
 
+// Does an object's action by the index a caller learnt earlier; the error's text where it fails.
+QString actionError(AtspiAccessible* object, int index) {
+  AtspiAction* actions = atspi_accessible_get_action_iface(object);
+  if (actions == nullptr) return QStringLiteral("no actions");
+  GError* error = nullptr;
+  const bool done = atspi_action_do_action(actions, index, &error);
+  g_object_unref(actions);
+  const QString text = error != nullptr ? QString::fromUtf8(error->message) : QString();
+  if (error != nullptr) g_error_free(error);
+  return done ? QString() : text;
+}
+
 // While it lives, every event of one kind that the buses deliver goes to keep.
 class EventListener {
  public:
@@ -490,6 +502,16 @@ TEST_F(AtspiTest, ABoxHoldsEveryAction) {
     EXPECT_FALSE(act(link.get(), QStringLiteral("Press")));
     EXPECT_FALSE(act(target.get(), QStringLiteral("aufdecken")));
     EXPECT_FALSE(act(target.get(), QStringLiteral("markieren")));
+    // Asked anyway by an index learnt before, each says that the box holds it.
+    const QString box =
+        lost ? QStringLiteral("Dieses Feld war vermient") : QStringLiteral("Spielanleitung");
+    const Object neu = button(QStringLiteral("Neu"));
+    const Object table = find(app.get(), byRole(ATSPI_ROLE_TABLE));
+    for (AtspiAccessible* held : {neu.get(), link.get(), target.get(), table.get()}) {
+      const QString error = actionError(held, 0);
+      EXPECT_TRUE(error.contains(QStringLiteral("held by the open box")) && error.contains(box))
+          << error.toStdString();
+    }
 
     // Anything the actions had set going would have run before the box's button answers.
     ASSERT_TRUE(closeBox());
