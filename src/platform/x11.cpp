@@ -85,82 +85,75 @@ std::optional<QPointF> queryPointer(const QWidget* window) {
 
 namespace {
 
-// Each key as the server's own events tell it. A key's release goes to whichever client has the
-// keyboard then: where that was another program, the server is asked once the keyboard comes
-// back.
-class KeyWatch : public QAbstractNativeEventFilter {
+// A key held down while the keyboard goes to another window of the program (a box that opens or
+// closes, the window shown again) repeats into that window, but was pressed for the one before:
+// its repeats are not passed on until it has come up. Decided here, in the order the server sent
+// its events, as Qt may take the next events from the server before it delivers the last.
+class KeyHolds : public QAbstractNativeEventFilter {
  public:
-  explicit KeyWatch(xcb_connection_t* connection) : connection_(connection) {}
+  explicit KeyHolds(xcb_connection_t* connection) : connection_(connection) {}
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const int kind = event->response_type & ~0x80;
     if (kind == XCB_FOCUS_IN) {
+      if (std::exchange(keyboardCame_, true)) xcb_discard_reply(connection_, keymap_.sequence);
       keymap_ = xcb_query_keymap(connection_);
-      keymapAsked_ = true;
-    } else if (kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE) {
-      takeKeymap();
-      // A release has the same layout as a press.
-      X11Key& key = keys_[reinterpret_cast<const xcb_key_press_event_t*>(event)->detail];
-      if (kind == XCB_KEY_PRESS) {
-        key.down = true;
-      } else {
-        comeUp(key);
-      }
+      return false;
     }
-    return false;
-  }
-
-  X11Key now(quint32 keyCode) {
-    takeKeymap();
-    return keyCode < keys_.size() ? keys_[keyCode] : X11Key{};
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    holdOver();
+    // A release has the same layout as a press.
+    Key& key = keys_[reinterpret_cast<const xcb_key_press_event_t*>(event)->detail];
+    if (kind == XCB_KEY_RELEASE) {
+      key = Key{};
+      return false;
+    }
+    return std::exchange(key.down, true) && key.heldOver;
   }
 
  private:
-  static void comeUp(X11Key& key) {
-    key.down = false;
-    ++key.releases;
-  }
+  struct Key {
+    bool down = false;
+    bool heldOver = false;  // down since before the keyboard came to the window it goes to now
+  };
 
-  // The answer tells the keys after the keyboard came back, ahead of any key event after it.
-  void takeKeymap() {
-    if (!std::exchange(keymapAsked_, false)) return;
-    const Reply<xcb_query_keymap_reply_t> reply(
+  // Once the keyboard has come to a window, the keys still down then are held over. A key's
+  // release went to whichever client had the keyboard: one that came up while another program had
+  // it is up, as the server tells when asked after the keyboard came back.
+  void holdOver() {
+    if (!std::exchange(keyboardCame_, false)) return;
+    const Reply<xcb_query_keymap_reply_t> server(
         xcb_query_keymap_reply(connection_, keymap_, nullptr), &std::free);
-    if (!reply) return;
     for (std::size_t code = 0; code < keys_.size(); ++code) {
-      const bool down = ((reply->keys[code / 8] >> (code % 8)) & 1) != 0;
-      if (keys_[code].down && !down) comeUp(keys_[code]);
+      const bool down = !server || ((server->keys[code / 8] >> (code % 8)) & 1) != 0;
+      keys_[code].down = keys_[code].down && down;
+      keys_[code].heldOver = keys_[code].down;
     }
   }
 
   xcb_connection_t* connection_;
-  std::array<X11Key, 256> keys_{};
+  std::array<Key, 256> keys_{};
   xcb_query_keymap_cookie_t keymap_{};
-  bool keymapAsked_ = false;
+  bool keyboardCame_ = false;
 };
 
-KeyWatch* keyWatch = nullptr;
+KeyHolds* keyHolds = nullptr;
 
 }  // namespace
 
 void watchKeys() {
   xcb_connection_t* connection = applicationConnection();
-  if (connection == nullptr || keyWatch != nullptr) return;
+  if (connection == nullptr || keyHolds != nullptr) return;
   // Qt has set the connection up for XKB already; the flag is this client's alone, and its answer
   // is not waited for.
   constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
   xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
                                                          kDetectable, kDetectable, 0, 0, 0)
                                     .sequence);
-  keyWatch = new KeyWatch(connection);
-  QCoreApplication::instance()->installNativeEventFilter(keyWatch);
-}
-
-std::optional<X11Key> keyNow(quint32 keyCode) {
-  if (keyWatch == nullptr) return std::nullopt;
-  return keyWatch->now(keyCode);
+  keyHolds = new KeyHolds(connection);
+  QCoreApplication::instance()->installNativeEventFilter(keyHolds);
 }
 
 void askForCloseBoxOnly(const QWidget* window) {

@@ -2,7 +2,6 @@
 
 #include <QPointF>
 #include <QSize>
-#include <QtGlobal>
 #include <optional>
 
 class QWidget;
@@ -23,19 +22,12 @@ std::optional<X11Screen> probeX11Screen();
 // Where the pointer is at this moment, in the window's own (unscaled) pixels.
 std::optional<QPointF> queryPointer(const QWidget* window);
 
-// Watches the X server's keyboard for the application: asks the server to repeat a held key as
+// Watches the X server's keyboard for the application. It asks the server to repeat a held key as
 // presses alone, without the releases between them that Qt cannot always tell from the key's real
-// release, so that every release is real; and follows each key as the server's events tell it,
-// also where Qt passes an event on to no window (it passes none to a window that a box holds).
+// release, so that every release is real. A key held down while the keyboard goes to another
+// window of the program, a box that opens or closes or the window shown again, does nothing there:
+// its repeats are not passed on until it has come up and is pressed anew.
 void watchKeys();
-
-// A key as the server's events have told it so far: down or up, and how often it has come up.
-struct X11Key {
-  bool down = false;
-  quint64 releases = 0;
-};
-// Nothing where the window system is not X11.
-std::optional<X11Key> keyNow(quint32 keyCode);
 
 // Asks the window manager for a frame with a caption and a close box only: no resizing, no
 // minimising or maximising, and no resize handles.

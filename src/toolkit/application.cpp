@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
+#include "platform/x11.h"
 #include "toolkit/accessibles.h"
 #include "toolkit/font.h"
-#include "toolkit/key_state.h"
 
 namespace tk {
 namespace {
@@ -16,7 +16,7 @@ QString title;
 void initializeApplication() {
   registerFonts();
   useClassicAccessibles();
-  watchKeys();
+  platform::watchKeys();
 }
 
 QString applicationTitle() {

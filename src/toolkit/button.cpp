@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "toolkit/key_state.h"
-
 namespace tk {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), font_(windowFont()) {
@@ -41,11 +39,8 @@ void TButton::focusChanged(QWidget* now) {
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  // A key held since before the keyboard came to this window was pressed for another.
-  if ((enter || event->key() == Qt::Key_Space) && heldFromBefore(*event)) return;
   // Qt leaves Enter to dialogs' default buttons; on the classic desktop it clicks the focused one.
-  if (enter) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     click();
     return;
   }

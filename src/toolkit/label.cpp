@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <utility>
 
-#include "toolkit/key_state.h"
-
 namespace tk {
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent), font_(windowFont()) {
@@ -53,14 +51,13 @@ bool clicks(const QKeyEvent& key) {
 }  // namespace
 
 // A key clicks when it comes up after going down here: held, it clicks once, and the release of
-// a key pressed elsewhere (the Return that closed a box, or one held since before a box opened)
-// clicks nothing.
+// a key pressed elsewhere (the Return that closed a box) clicks nothing.
 void TLabel::keyPressEvent(QKeyEvent* event) {
   if (!clicks(*event)) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (!heldFromBefore(*event)) clickKey_ = event->key();
+  clickKey_ = event->key();
 }
 
 void TLabel::keyReleaseEvent(QKeyEvent* event) {

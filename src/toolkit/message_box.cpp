@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "platform/x11.h"
+#include "toolkit/action_guard.h"
 #include "toolkit/application.h"
-#include "toolkit/box_guard.h"
 #include "toolkit/canvas.h"
 #include "toolkit/metrics.h"
 #include "toolkit/push_button.h"
@@ -79,7 +79,7 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text, const QString& spo
 bool TMessageBox::event(QEvent* event) {
   if (event->type() == QEvent::Show) {
     platform::askForCloseBoxOnly(this);
-    guardActionsUnderBoxes();
+    guardActions();
   }
   if (event->type() == QEvent::Move) centring_.moved();
   return QDialog::event(event);

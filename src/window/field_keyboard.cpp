@@ -7,7 +7,6 @@
 
 #include "game/field_moves.h"
 #include "game/game.h"
-#include "toolkit/key_state.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
 #include "window/field_accessible.h"
@@ -104,8 +103,6 @@ bool FieldKeyboard::keyPress(const QKeyEvent& key) {
   const bool told = key.key() == Qt::Key_S || key.key() == Qt::Key_N || key.key() == Qt::Key_H;
   const std::optional<CursorMove> move = moveFor(key);
   if (!move && key.key() != Qt::Key_Space && !marks(key) && !told) return false;
-  // A key held since before a box opened or closed was pressed for another window.
-  if (tk::heldFromBefore(key)) return true;
   // A press while down is the key's auto-repeat: only the arrows repeat.
   const bool fresh = !key.isAutoRepeat() && !downHere_.contains(key.key());
   downHere_.insert(key.key());

@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QString>
 
 #include "controls/flat_button.h"
@@ -7,7 +9,6 @@
 #include "game/field_input.h"
 #include "game/game.h"
 #include "toolkit/application.h"
-#include "toolkit/key_state.h"
 #include "toolkit/message_box.h"
 #include "toolkit/mouse_router.h"
 #include "toolkit/panel.h"
@@ -44,8 +45,8 @@ MainWindow::MainWindow()
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });
   connect(layout_.fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(layout_.fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
-  tk::addShortcut(this, Qt::Key_F2, [this] { fb_neuClick(); });
-  tk::addShortcut(this, Qt::Key_F1, [this] { fb_infoClick(); });
+  new QShortcut(QKeySequence(Qt::Key_F2), this, this, &MainWindow::fb_neuClick);
+  new QShortcut(QKeySequence(Qt::Key_F1), this, this, &MainWindow::fb_infoClick);
   game::forEachCell([this](int i, int j) {
     connect(cell(i, j), &tk::TPanel::mouseDown, this, &MainWindow::FieldMouseDown);
     connect(cell(i, j), &tk::TPanel::mouseUp, this, &MainWindow::FieldMouseUp);

@@ -5,9 +5,6 @@
 
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <array>
@@ -19,99 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "atspi_client.h"
 #include "game_screen.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QString program;
-
-// An accessible object, owned.
-struct Unref {
-  void operator()(void* object) const { g_object_unref(object); }
-};
-using Object = std::unique_ptr<AtspiAccessible, Unref>;
-
-QString take(gchar* text) {
-  const QString result = QString::fromUtf8(text != nullptr ? text : "");
-  g_free(text);
-  return result;
-}
-
-QString nameOf(AtspiAccessible* object) {
-  return take(atspi_accessible_get_name(object, nullptr));
-}
-QString descriptionOf(AtspiAccessible* object) {
-  return take(atspi_accessible_get_description(object, nullptr));
-}
-AtspiRole roleOf(AtspiAccessible* object) {
-  return atspi_accessible_get_role(object, nullptr);
-}
-bool has(AtspiAccessible* object, AtspiStateType state) {
-  AtspiStateSet* states = atspi_accessible_get_state_set(object);
-  const bool result = atspi_state_set_contains(states, state);
-  g_object_unref(states);
-  return result;
-}
-
-// Handles what the buses have delivered, until done or out of patience.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = 10s) {
-  const auto end = std::chrono::steady_clock::now() + patience;
-  for (;;) {
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-    if (done()) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-}
-
-// The first object below root, root included, that wanted picks.
-Object find(AtspiAccessible* root, const std::function<bool(AtspiAccessible*)>& wanted) {
-  if (wanted(root)) return Object(static_cast<AtspiAccessible*>(g_object_ref(root)));
-  const int children = atspi_accessible_get_child_count(root, nullptr);
-  for (int k = 0; k < children; ++k) {
-    const Object child(atspi_accessible_get_child_at_index(root, k, nullptr));
-    if (!child) continue;
-    if (Object found = find(child.get(), wanted)) return found;
-  }
-  return nullptr;
-}
-
-std::function<bool(AtspiAccessible*)> byRole(AtspiRole role) {
-  return [role](AtspiAccessible* object) { return roleOf(object) == role; };
-}
-std::function<bool(AtspiAccessible*)> byName(const QString& name) {
-  return [name](AtspiAccessible* object) { return nameOf(object) == name; };
-}
-
-// Does the named action of the object; false if it has none such or the call failed.
-bool act(AtspiAccessible* object, const QString& action) {
-  AtspiAction* actions = atspi_accessible_get_action_iface(object);
-  if (actions == nullptr) return false;
-  bool done = false;
-  const int count = atspi_action_get_n_actions(actions, nullptr);
-  for (int k = 0; k < count && !done; ++k) {
-    if (take(atspi_action_get_action_name(actions, k, nullptr)) == action) {
-      done = atspi_action_do_action(actions, k, nullptr);
-    }
-  }
-  g_object_unref(actions);
-  return done;
-}
-
-// Does an object's action by the index a caller learnt earlier; the error's text where it fails.
-QString actionError(AtspiAccessible* object, int index) {
-  AtspiAction* actions = atspi_accessible_get_action_iface(object);
-  if (actions == nullptr) return QStringLiteral("no actions");
-  GError* error = nullptr;
-  const bool done = atspi_action_do_action(actions, index, &error);
-  g_object_unref(actions);
-  const QString text = error != nullptr ? QString::fromUtf8(error->message) : QString();
-  if (error != nullptr) g_error_free(error);
-  return done ? QString() : text;
-}
+using namespace atspi_client;
 
 // While it lives, every event of one kind that the buses deliver goes to keep.
 class EventListener {
@@ -176,13 +87,8 @@ class AtspiTest : public ::testing::Test, public GameScreen {
 
   void SetUp() override {
     ASSERT_TRUE(start(game, {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")}));
-    ASSERT_TRUE(waitUntil([&] {
-      const Object desktop(atspi_get_desktop(0));
-      app = find(desktop.get(), [](AtspiAccessible* object) {
-        return roleOf(object) == ATSPI_ROLE_APPLICATION && nameOf(object) == u"quarzfink";
-      });
-      return app && find(app.get(), byRole(ATSPI_ROLE_TABLE)) != nullptr;
-    })) << "the program does not show on the accessibility bus";
+    app = application(QStringLiteral("quarzfink"));
+    ASSERT_TRUE(app) << "the program does not show on the accessibility bus";
     toldFocus().clear();
     toldNotices().clear();
   }
@@ -479,8 +385,8 @@ TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
   EXPECT_TRUE(closeBox());
 }
 
-// While a box is open no action of the window acts, and each tells its caller that it did not:
-// the game under the box stands as it was, and no second box opens.
+// While a box is open no action of the window acts, and each tells its caller that it did not and
+// why: the game under the box stands as it was, and no second box opens.
 TEST_F(AtspiTest, ABoxHoldsEveryAction) {
   const Object link = find(app.get(), byRole(ATSPI_ROLE_LINK));
   ASSERT_TRUE(link);
@@ -518,6 +424,9 @@ TEST_F(AtspiTest, ABoxHoldsEveryAction) {
     EXPECT_FALSE(dialog());
     EXPECT_EQ(field(), before);
   }
+  // After the loss the field is at rest: a cell asked by such an index says it offers none now.
+  const QString error = actionError(cell(1, 1).get(), 0);
+  EXPECT_TRUE(error.contains(QStringLiteral("offers no action 0 now"))) << error.toStdString();
 }
 
 // What the field shows, as a screen reader reads it from the cells' names.
@@ -625,39 +534,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "atspi_tests: cannot start Xvfb\n");
     return 1;
   }
-  // A session bus of our own, and the accessibility bus that its launcher announces on the X
-  // server's root window.
-  QProcess bus;
-  bus.start(QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-             QStringLiteral("--print-address=1")});
-  QByteArray address;
-  while (bus.waitForReadyRead(10000) && !address.contains('\n'))
-    address += bus.readAllStandardOutput();
-  if (!address.contains('\n')) {
-    std::fprintf(stderr, "atspi_tests: no session bus\n");
-    return 1;
-  }
-  qputenv("DBUS_SESSION_BUS_ADDRESS", address.trimmed());
-  // The launcher leaves the accessibility bus running when it ends; in a process group of their
-  // own the two end together.
-  QProcess launcher;
-  launcher.setChildProcessModifier([] { ::setpgid(0, 0); });
-  launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                 {QStringLiteral("--launch-immediately")});
-  const bool announced = xsession::waitFor(
-      [] { return !xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS").isEmpty(); });
   int result = 1;
-  if (!announced) {
-    std::fprintf(stderr, "atspi_tests: the accessibility bus does not start\n");
-  } else if (atspi_init() >= 0) {
-    result = RUN_ALL_TESTS();
-    atspi_exit();
+  {
+    const AccessibilityBus buses;
+    if (!buses.failure().isEmpty()) {
+      std::fprintf(stderr, "atspi_tests: %s\n", qPrintable(buses.failure()));
+    } else {
+      result = RUN_ALL_TESTS();
+    }
   }
-  ::kill(-static_cast<pid_t>(launcher.processId()), SIGTERM);
-  launcher.waitForFinished();
-  bus.kill();
-  bus.waitForFinished();
   xsession::stopServer();
   return result;
 }

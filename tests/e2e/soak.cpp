@@ -1,25 +1,31 @@
 // Plays the real program under a private X server with random real input, as a hurried or hostile
 // player might: the pointer anywhere, on and off the window, the three buttons pressed and released
 // in any order, double clicks, Return, Space, Escape, Tab, M, F1 and F2, boxes opening and being
-// closed by their OK button or by keys, also at once. After every box closes and at regular
-// intervals it lets go of everything and checks what a player would see: no cell lies sunk with
-// nothing holding it, and the program answers ("Neu" deals a game, a right click marks a cell, a
-// left click uncovers one). The same seed sends the same input (the program deals from its clock,
-// so the games differ).
+// closed by their OK button or by keys, also at once; and, as a screen reader does, the actions of
+// the window's controls by an index learnt earlier, also under a box. After every box closes and at
+// regular intervals it lets go of everything and checks what a player would see: no cell lies sunk
+// with nothing holding it, and the program answers ("Neu" deals a game, a right click marks a cell,
+// a left click uncovers one). Every action answers that it acted, or why not. Now and then it holds
+// Space while a box opens and closes, and checks that its release does nothing. The same seed
+// sends the same input (the program deals from its clock, so the games differ).
 //
 // usage: soak PROGRAM EVENTS [SEED]
 
 #include <QFile>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <thread>
 #include <utility>
 
+#include "atspi_client.h"
 #include "game_screen.h"
 
 namespace {
 
+using atspi_client::Object;
 using xsession::Button;
 using xsession::Window;
 
@@ -41,18 +47,27 @@ struct Figures {
   int fieldsLookedAt = 0;      // checks that found every sunk cell held or uncovered
   int hoverLost = 0;           // checks after which the link did not follow the pointer
   int boxWithoutKeyboard = 0;  // boxes found open at a check without the keyboard's focus
+  int actions = 0;             // actions asked as a screen reader asks them
+  int actionsHeld = 0;         // of them, answered that a box held them
+  int actionsRefused = 0;      // answered that the control offers no such action now
+  int actionsGone = 0;         // asked of a cell whose accessible object was made anew meanwhile
+  int heldAcrossBoxes = 0;     // times Space was held while a box opened and closed
 };
 
 class Soak {
  public:
   Soak(QProcess& program, GameScreen& screen, unsigned seed)
-      : program_(program), screen_(screen), random_(seed) {}
+      : program_(program),
+        screen_(screen),
+        random_(seed),
+        app_(atspi_client::application(QStringLiteral("quarzfink"))) {}
 
   bool run(long events) {
+    if (!app_) return fail("the program does not show on the accessibility bus");
     if (!learnMarks()) return fail("a right click shows no mark");
     for (figures_.events = 0; figures_.events < events; ++figures_.events) {
       step();
-      if (!watchBoxes()) return false;
+      if (failed_ || !watchBoxes()) return false;
       if (figures_.events % kCheckEvery == kCheckEvery - 1 && !check()) return false;
     }
     return check() && endsCleanly();
@@ -85,10 +100,14 @@ class Soak {
       note(QStringLiteral("release %1").arg(b));
     } else if (kind < 90) {
       doubleClick(kButtons[static_cast<std::size_t>(pick(3))]);
-    } else if (kind < 98) {
+    } else if (kind < 95) {
       key();
+    } else if (kind < 98) {
+      if (!askAsAScreenReader()) failed_ = true;
     } else if (box_ != 0) {
       closeBox();
+    } else if (pick(8) == 0) {
+      if (!holdSpaceAcrossABox()) failed_ = true;
     }
   }
 
@@ -134,6 +153,129 @@ class Soak {
     heldKey_ = kKeys[static_cast<std::size_t>(pick(static_cast<int>(kKeys.size())))];
     note(QStringLiteral("key down %1").arg(heldKey_, 0, 16));
     xsession::pressKey(heldKey_);
+  }
+
+  // An action of a control, asked as a screen reader asks it: by the index it learnt when it last
+  // read the control's actions. It acts, or answers why not: a box holds it, or the control offers
+  // no such action now (a field at rest). Only a cell's object may be gone, made anew since it was
+  // found, as the cursor cell is on each of its moves.
+  bool askAsAScreenReader() {
+    static const std::array<QString, 4> kControls{QStringLiteral("Neu"),
+                                                  QStringLiteral("Spielanleitung"),
+                                                  QStringLiteral("quarzfinken.de"), QString()};
+    const int which = pick(8);
+    Object control;
+    int index = 0;
+    QString what;
+    if (which < 4) {
+      const QString& name = kControls[static_cast<std::size_t>(which)];
+      control = name.isEmpty()
+                    ? atspi_client::find(app_.get(), atspi_client::byRole(ATSPI_ROLE_TABLE))
+                    : atspi_client::find(app_.get(), atspi_client::byName(name));
+      what = name.isEmpty() ? QStringLiteral("the field") : name;
+    } else {
+      const int i = pick(9) + 1, j = pick(9) + 1;
+      control = cellObject(i, j);
+      index = pick(2);
+      what = QStringLiteral("cell %1,%2").arg(i).arg(j);
+    }
+    note(QStringLiteral("action %1 of %2").arg(index).arg(what));
+    if (!control)
+      return fail(qPrintable(QStringLiteral("no %1 on the accessibility bus").arg(what)));
+    ++figures_.actions;
+    const QString error = atspi_client::actionError(control.get(), index);
+    if (error.isEmpty()) return true;
+    if (error.startsWith(QStringLiteral("held by the open box"))) {
+      ++figures_.actionsHeld;
+    } else if (error.contains(QStringLiteral("offers no action"))) {
+      ++figures_.actionsRefused;
+    } else if (which >= 4 && error.contains(QStringLiteral("No such object path"))) {
+      ++figures_.actionsGone;
+    } else {
+      return fail(qPrintable(QStringLiteral("the action of %1 failed: %2").arg(what, error)));
+    }
+    return true;
+  }
+
+  Object cellObject(int i, int j) const {
+    const Object table = atspi_client::find(app_.get(), atspi_client::byRole(ATSPI_ROLE_TABLE));
+    if (!table) return nullptr;
+    AtspiTable* grid = atspi_accessible_get_table_iface(table.get());
+    Object cell(atspi_table_get_accessible_at(grid, j - 1, i - 1, nullptr));
+    g_object_unref(grid);
+    return cell;
+  }
+
+  // Space goes down on the field's cursor cell, the rules open (by a click on "?", which takes the
+  // keyboard, or by the button's action, which leaves it on the field) and close by a click on
+  // OK, and Space comes up: held into the box and after it, the key was pressed for neither. When
+  // it has come up, no box is open and no cell has changed.
+  bool holdSpaceAcrossABox() {
+    note(QStringLiteral("Space held across a box"));
+    xsession::releaseAll();
+    held_ = {};
+    heldKey_ = 0;
+    const Object field = atspi_client::find(app_.get(), atspi_client::byRole(ATSPI_ROLE_TABLE));
+    if (!field || !atspi_client::act(field.get(), QStringLiteral("SetFocus")) ||
+        !xsession::waitFor([&] { return atspi_client::has(field.get(), ATSPI_STATE_FOCUSED); }) ||
+        !screen_.settle()) {
+      return true;  // a box that the input before opened late: the next check closes it
+    }
+    const QImage before = screen_.shot();
+    xsession::pressKey(kSpaceKey);
+    const bool byMouse = pick(2) == 0;
+    note(byMouse ? QStringLiteral("the rules opened by a click")
+                 : QStringLiteral("the rules opened by their action"));
+    if (byMouse) {
+      screen_.clickAt(GameScreen::kInfo, xsession::kLeft);
+    } else {
+      atspi_client::act(
+          atspi_client::find(app_.get(), atspi_client::byName(QStringLiteral("Spielanleitung")))
+              .get(),
+          QStringLiteral("Press"));
+    }
+    Window box = 0;
+    if (!xsession::waitFor([&] { return (box = screen_.messageBox()) != 0; })) {
+      xsession::releaseKey(kSpaceKey);
+      return fail("the rules box does not open");
+    }
+    // Held as long as a player holds a key: the server repeats it meanwhile, into the box and,
+    // once the box has closed, into the window.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xsession::moveTo(box, GameScreen::okButtonOf(box));
+    xsession::click(xsession::kLeft);
+    if (!xsession::waitFor([&] { return screen_.messageBox() != box; })) {
+      xsession::releaseKey(kSpaceKey);
+      return fail("the rules box does not close by its OK button while Space is held");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xsession::releaseKey(kSpaceKey);
+    ++figures_.heldAcrossBoxes;
+    if (!screen_.settle() || screen_.messageBox() != 0) {
+      const Window open = screen_.messageBox();
+      note(open == box ? QStringLiteral("the same box is open")
+                       : QStringLiteral("another box is open"));
+      return fail("a box opened when Space, held since before the last box, came up");
+    }
+    // The keyboard's focus frame may have left the cursor cell: each cell is compared by its look
+    // and what lies inside the frame.
+    const QImage after = screen_.shot();
+    const auto same = [&](int i, int j) {
+      return GameScreen::cellRaisedIn(after, i, j) == GameScreen::cellRaisedIn(before, i, j) &&
+             GameScreen::cellIn(after, i, j).copy(3, 3, 10, 10) ==
+                 GameScreen::cellIn(before, i, j).copy(3, 3, 10, 10);
+    };
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (!same(i, j)) {
+          return fail(
+              qPrintable(QStringLiteral("cell %1,%2 changed when Space, held across a box, came up")
+                             .arg(i)
+                             .arg(j)));
+        }
+      }
+    }
+    return true;
   }
 
   void closeBox() {
@@ -345,6 +487,8 @@ class Soak {
   QImage bang_, unsure_;
   Figures figures_;
   std::deque<QString> recent_;
+  Object app_;
+  bool failed_ = false;
 };
 
 }  // namespace
@@ -365,12 +509,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: cannot start Xvfb\n");
     return 1;
   }
+  // A key held repeats after a tenth of a second, as quickly as players set it.
+  QProcess::execute(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("rate"),
+                                             QStringLiteral("100"), QStringLiteral("40")});
+  const atspi_client::AccessibilityBus buses;
   QProcess program;
   program.setStandardOutputFile(QProcess::nullDevice());
   program.setStandardErrorFile(kProgramLog);
   GameScreen screen;
   int status = 1;
-  if (!screen.start(program)) {
+  if (!buses.failure().isEmpty()) {
+    std::fprintf(stderr, "soak: %s\n", qPrintable(buses.failure()));
+  } else if (!screen.start(program, {QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1")})) {
     std::fprintf(stderr, "soak: no window; see %s\n", qPrintable(kProgramLog));
   } else {
     Soak soak(program, screen, seed);
@@ -379,9 +529,12 @@ int main(int argc, char** argv) {
     std::printf(
         "soak: %ld events, %d checks, %d fields seen with no cell sunk unheld, %d games dealt by "
         "the checks, boxes: %d help, %d losses, %d wins; the link did not follow the pointer "
-        "after %d checks; %d boxes open at a check had not the keyboard\n",
+        "after %d checks; %d boxes open at a check had not the keyboard; %d actions asked, %d "
+        "held by a box, %d refused by a field at rest, %d of cells made anew; Space held across "
+        "%d boxes\n",
         f.events, f.checks, f.fieldsLookedAt, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes,
-        f.hoverLost, f.boxWithoutKeyboard);
+        f.hoverLost, f.boxWithoutKeyboard, f.actions, f.actionsHeld, f.actionsRefused,
+        f.actionsGone, f.heldAcrossBoxes);
   }
   program.kill();
   program.waitForFinished();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -63,6 +66,24 @@ class PressCounter : public QObject {
 
  private:
   Qt::Key key_;
+};
+
+// Counts the key presses the X server sends to this program, those that the program passes on to
+// no window included.
+class ServerPresses : public QAbstractNativeEventFilter {
+ public:
+  ServerPresses() { QCoreApplication::instance()->installNativeEventFilter(this); }
+  ~ServerPresses() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  ServerPresses(const ServerPresses&) = delete;
+  ServerPresses& operator=(const ServerPresses&) = delete;
+
+  int presses = 0;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (type == "xcb_generic_event_t" && (event->response_type & ~0x80) == XCB_KEY_PRESS) ++presses;
+    return false;
+  }
 };
 
 class RealGameTest : public ::testing::Test {
@@ -280,15 +301,14 @@ TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
   ASSERT_TRUE(keyboardOnTheField());
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
   ASSERT_TRUE(goTo(i, j));
-  const PressCounter field(window_input::groundOf(window), Qt::Key_Space);
+  const ServerPresses server;
   xsession::pressKey(kSpace);
-  ASSERT_TRUE(waitIdle([&] { return field.presses > 3; }, 20s));
-  bool repeatedIntoTheBox = false;
+  ASSERT_TRUE(waitUntilFlat(i, j, true));
   bool openAfterTheRepeats = false;
   const NextBox box(
       [&](tk::TMessageBox& shown) {
-        const PressCounter ok(shown.okButton(), Qt::Key_Space);
-        repeatedIntoTheBox = waitIdle([&] { return ok.presses > 3; }, 20s);
+        const int before = server.presses;
+        EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
         openAfterTheRepeats = QApplication::activeModalWidget() == &shown;
       },
       {},
@@ -301,10 +321,11 @@ TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }, 30000));
-  EXPECT_TRUE(repeatedIntoTheBox);
   EXPECT_TRUE(openAfterTheRepeats);
-  const int before = field.presses;
-  EXPECT_TRUE(waitIdle([&] { return field.presses > before + 3; }, 20s));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
+  const int before = server.presses;
+  EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
   xsession::releaseKey(kSpace);
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(i, j), game::kCovered);
@@ -319,13 +340,15 @@ TEST_F(RealGameTest, ReturnHeldOnTheRulesButtonOpensTheBoxOnce) {
   xsession::tapKey(kTab);
   auto* info = window.findChild<QWidget*>("fb_info");
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == info; }));
+  const ServerPresses server;
   int boxes = 0;
   bool openAfterTheRelease = false;
   const NextBox box(
       [&](tk::TMessageBox& shown) {
         ++boxes;
+        const int before = server.presses;
+        EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
         const PressCounter ok(shown.okButton(), Qt::Key_Return);
-        EXPECT_TRUE(waitIdle([&] { return ok.presses > 3; }, 20s));
         xsession::releaseKey(kReturn);
         EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
         openAfterTheRelease = QApplication::activeModalWidget() == &shown;
@@ -349,12 +372,14 @@ TEST_F(RealGameTest, SpaceHeldIntoTheLossBoxLeavesItOpen) {
   const auto [i, j] = window_input::findCell(window, window_input::numbered);
   const auto [b, c] = window_input::findCell(window, window_input::bomb);
   ASSERT_TRUE(goTo(i, j));
+  const ServerPresses server;
   xsession::pressKey(kSpace);
   ASSERT_TRUE(waitUntilFlat(i, j, true));
   bool openAfterTheRelease = false;
   const NextBox box = real_input::nextBoxClosedByReturn([&](tk::TMessageBox& shown) {
+    const int before = server.presses;
+    EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
     const PressCounter ok(shown.okButton(), Qt::Key_Space);
-    EXPECT_TRUE(waitIdle([&] { return ok.presses > 3; }, 20s));
     xsession::releaseKey(kSpace);
     EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
     openAfterTheRelease = QApplication::activeModalWidget() == &shown;

@@ -1,0 +1,83 @@
+#include "toolkit/action_guard.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QWidget>
+
+#include "toolkit/accessible_widget.h"
+
+namespace tk {
+namespace {
+
+// Where Qt's bridge keeps the application's accessible objects, each under its number.
+const QString kConnection = QStringLiteral("a11y");
+const QString kObjects = QStringLiteral("/org/a11y/atspi/accessible");
+
+// Answers what cannot act, and hands everything else to Qt's bridge.
+class ActionGuard : public QDBusVirtualObject {
+ public:
+  ActionGuard(QDBusVirtualObject* bridge, QObject* parent)
+      : QDBusVirtualObject(parent), bridge_(bridge) {}
+
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    const bool action = message.interface() == QStringLiteral("org.a11y.atspi.Action") &&
+                        message.member() == QStringLiteral("DoAction");
+    const bool focus = message.interface() == QStringLiteral("org.a11y.atspi.Component") &&
+                       message.member() == QStringLiteral("GrabFocus");
+    QAccessibleInterface* object = action || focus ? objectAt(message.path()) : nullptr;
+    const QString refused = object != nullptr ? refusal(*object, message, action) : QString();
+    if (refused.isEmpty()) return bridge_->handleMessage(message, connection);
+    connection.send(message.createErrorReply(QDBusError::Failed, refused));
+    return true;
+  }
+
+  QString introspect(const QString& path) const override { return bridge_->introspect(path); }
+
+ private:
+  static QAccessibleInterface* objectAt(const QString& path) {
+    if (!path.startsWith(kObjects + u'/')) return nullptr;
+    return QAccessible::accessibleInterface(path.mid(kObjects.size() + 1).toUInt());
+  }
+
+  // Why the object cannot do what the message asks; empty where it can.
+  static QString refusal(QAccessibleInterface& object, const QDBusMessage& message, bool action) {
+    const auto* control = qobject_cast<const QWidget*>(object.object());
+    if (control != nullptr && heldByABox(control)) {
+      const QWidget* box = QApplication::activeModalWidget();
+      return QStringLiteral("held by the open box \"%1\": %2")
+          .arg(box->windowTitle(), box->accessibleDescription().section(u'\n', 0, 0));
+    }
+    if (!action) return {};
+    const int index = message.arguments().value(0).toInt();
+    const QAccessibleActionInterface* actions = object.actionInterface();
+    const auto offered = actions != nullptr ? actions->actionNames().size() : 0;
+    if (index >= 0 && index < offered) return {};
+    return QStringLiteral("\"%1\" offers no action %2 now")
+        .arg(object.text(QAccessible::Name))
+        .arg(index);
+  }
+
+  QDBusVirtualObject* bridge_;
+};
+
+}  // namespace
+
+void guardActions() {
+  QDBusConnection bus(kConnection);
+  if (!bus.isConnected()) return;
+  auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjects));
+  if (bridge == nullptr || dynamic_cast<ActionGuard*>(bridge) != nullptr) return;
+  bus.unregisterObject(kObjects);
+  auto* guard = new ActionGuard(bridge, qApp);
+  if (!bus.registerVirtualObject(kObjects, guard, QDBusConnection::SubPath)) {
+    delete guard;
+    bus.registerVirtualObject(kObjects, bridge, QDBusConnection::SubPath);
+  }
+}
+
+}  // namespace tk
