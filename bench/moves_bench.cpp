@@ -1,6 +1,7 @@
-// Work per move: a new game, a full flood fill from a corner of an empty board, and a click
-// through the real window (offscreen) with its repaint. The click uncovers a number, so its work
-// does not depend on the window's random deal.
+// Work per move: a new game, a full flood fill from a corner of an empty board, and clicks through
+// the real window (offscreen) with their repaint: one that uncovers a number, whose work does not
+// depend on the window's random deal, and one that opens a large area of a deal dealt anew until
+// it has one of 40 cells or more.
 //
 // usage: moves_bench [benchmark options]   times them with Google Benchmark
 //        moves_bench --count-instructions  does each once, for callgrind to count
@@ -16,6 +17,7 @@
 #include <random>
 
 #include "game/game.h"
+#include "large_fill.h"
 #include "toolkit/application.h"
 #include "toolkit/panel.h"
 #include "window/main_window.h"
@@ -79,6 +81,17 @@ void clickAndRepaint(window::MainWindow& window, QPoint at) {
   QCoreApplication::processEvents();
 }
 
+// Deals anew until a click opens at least 40 cells; where to click.
+QPoint largeFillOf(window::MainWindow& window) {
+  LargeFill fill;
+  while (fill.opened.size() < 40) {
+    window_input::deal(window);
+    fill = largestFill(window.game());
+  }
+  QCoreApplication::processEvents();
+  return window_input::cellCentre(window, fill.i, fill.j);
+}
+
 window::MainWindow* shownWindow() {
   static window::MainWindow* window = [] {
     auto* w = new window::MainWindow;
@@ -120,6 +133,18 @@ void ClickThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(ClickThroughWindow);
 
+void ClickOpeningALargeArea(benchmark::State& state) {
+  window::MainWindow& window = *shownWindow();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QPoint at = largeFillOf(window);
+    QCursor::setPos(window.mapToGlobal(at));
+    state.ResumeTiming();
+    clickAndRepaint(window, at);
+  }
+}
+BENCHMARK(ClickOpeningALargeArea);
+
 // Each move once, counted by callgrind between the toggles and dumped under its own name.
 int countInstructions() {
   NullWindow null;
@@ -145,6 +170,13 @@ int countInstructions() {
   clickAndRepaint(window, at);
   CALLGRIND_TOGGLE_COLLECT;
   CALLGRIND_DUMP_STATS_AT("click uncovering a number, with repaint");
+
+  const QPoint large = largeFillOf(window);
+  QCursor::setPos(window.mapToGlobal(large));
+  CALLGRIND_TOGGLE_COLLECT;
+  clickAndRepaint(window, large);
+  CALLGRIND_TOGGLE_COLLECT;
+  CALLGRIND_DUMP_STATS_AT("click opening 40 cells or more, with repaint");
   return 0;
 }
 

@@ -174,14 +174,18 @@ QRect geometry(Window window) {
 }
 
 QImage grab(Window window) {
-  const QRect area = geometry(window);
+  return grab(window, QRect(QPoint(0, 0), geometry(window).size()));
+}
+
+QImage grab(Window window, const QRect& area) {
   if (area.isEmpty()) return {};
-  Reply<xcb_get_image_reply_t> image(
-      xcb_get_image_reply(connection(),
-                          xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
-                                        static_cast<std::uint16_t>(area.width()),
-                                        static_cast<std::uint16_t>(area.height()), ~0U),
-                          nullptr));
+  Reply<xcb_get_image_reply_t> image(xcb_get_image_reply(
+      connection(),
+      xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window,
+                    static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                    static_cast<std::uint16_t>(area.width()),
+                    static_cast<std::uint16_t>(area.height()), ~0U),
+      nullptr));
   if (!image || xcb_get_image_data_length(image.get()) < 4 * area.width() * area.height()) {
     return {};
   }

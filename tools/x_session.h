@@ -32,8 +32,10 @@ Window startProgram(QProcess& process, const QString& title, const QStringList& 
 std::vector<Window> windowsNamed(const QString& title);
 // The window's client area in root coordinates.
 QRect geometry(Window window);
-// What the server shows of a window.
+// What the server shows of a window, or of an area of it (in the window's pixels): the latter in
+// one question to the server.
 QImage grab(Window window);
+QImage grab(Window window, const QRect& area);
 // A property of 32-bit values (CARDINAL, ATOM and the like), empty where the window has none.
 std::vector<std::uint32_t> property(Window window, const char* name);
 // A property of text (STRING or UTF8_STRING), as it is stored.

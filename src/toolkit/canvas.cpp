@@ -3,9 +3,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
+#include <QTransform>
 #include <cstdlib>
 
 #include "toolkit/palette.h"
@@ -30,15 +33,44 @@ PrefixedText stripPrefix(const QString& text) {
   return result;
 }
 
-// Text drawn a second time one pixel further on is one pixel wider.
-int shownWidth(const QFontMetrics& metrics, const QString& shown, bool bold) {
-  return shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown) + (bold ? 1 : 0);
-}
-
 QFont plainFace(const QFont& face) {
   QFont plain = face;
   plain.setUnderline(false);
   return plain;
+}
+
+// A caption laid out for its face once: the few the classic controls show are drawn again and
+// again, and shaping them anew for every paint took most of a repaint's time.
+struct LaidOut {
+  QStaticText line;
+  int width = 0;  // drawn a second time one pixel further on, bold text is one pixel wider
+  int height = 0;
+  int ascent = 0;
+  int underlineFrom = 0;
+  int underlineWidth = 0;
+};
+
+const LaidOut& laidOut(const QFont& face, const PrefixedText& text) {
+  static QHash<QString, LaidOut> laid;
+  const QString key = face.key() + u'\n' + QString::number(text.underlined) + u'\n' + text.shown;
+  if (const auto found = laid.constFind(key); found != laid.cend()) return *found;
+  // The controls show a handful of captions; a box's lines come and go with it.
+  if (laid.size() > 256) laid.clear();
+  const QFont plain = plainFace(face);
+  const QFontMetrics metrics(plain);
+  const int bold = needsSyntheticBold(face) ? 1 : 0;
+  LaidOut line;
+  line.line.setText(text.shown);
+  line.line.setTextFormat(Qt::PlainText);
+  line.line.prepare(QTransform(), plain);
+  line.width = text.shown.isEmpty() ? 0 : metrics.horizontalAdvance(text.shown) + bold;
+  line.height = metrics.height();
+  line.ascent = metrics.ascent();
+  if (text.underlined >= 0) {
+    line.underlineFrom = metrics.horizontalAdvance(text.shown.left(text.underlined));
+    line.underlineWidth = metrics.horizontalAdvance(text.shown.at(text.underlined)) + bold;
+  }
+  return *laid.insert(key, line);
 }
 
 int sign(int v) {
@@ -153,9 +185,8 @@ void TCanvas::drawFocusRect(const TRect& r) {
 }
 
 QSize TCanvas::textExtent(const TFont& font, const QString& text) {
-  const QFontMetrics metrics(plainFace(font.face));
-  return QSize(shownWidth(metrics, stripPrefix(text).shown, needsSyntheticBold(font.face)),
-               metrics.height());
+  const LaidOut& line = laidOut(font.face, stripPrefix(text));
+  return QSize(line.width, line.height);
 }
 
 void TCanvas::drawText(const QString& text, const TRect& r) {
@@ -165,28 +196,23 @@ void TCanvas::drawText(const QString& text, const TRect& r) {
     drawEnlarged(text, r);
     return;
   }
-  const QFont face = plainFace(font.face);
-  const QFontMetrics metrics(face);
-  const bool bold = needsSyntheticBold(font.face);
-  const int width = shownWidth(metrics, prefixed.shown, bold);
-  const int x = r.left + (r.width() - width) / 2;
-  const int y = r.top + (r.height() - metrics.height()) / 2;
-  const int baseline = y + metrics.ascent();
+  const LaidOut& line = laidOut(font.face, prefixed);
+  const int x = r.left + (r.width() - line.width) / 2;
+  const int y = r.top + (r.height() - line.height) / 2;
+  const int baseline = y + line.ascent;
 
   painter_->save();
   painter_->setClipRect(r.left, r.top, r.width(), r.height());
-  painter_->setFont(face);
+  painter_->setFont(plainFace(font.face));
   const QColor ink = resolveText(font.color, brush.color);
   painter_->setPen(ink);
-  painter_->drawText(x, baseline, prefixed.shown);
+  painter_->drawStaticText(x, y, line.line);
   // Bitmap faces have no bold: the classic desktop drew them a second time one pixel further on.
-  if (bold) painter_->drawText(x + 1, baseline, prefixed.shown);
+  if (needsSyntheticBold(font.face)) painter_->drawStaticText(x + 1, y, line.line);
   if (font.face.underline()) {
-    pixels(x, baseline + 1, width, 1, ink);
+    pixels(x, baseline + 1, line.width, 1, ink);
   } else if (prefixed.underlined >= 0) {
-    const int from = metrics.horizontalAdvance(prefixed.shown.left(prefixed.underlined));
-    const int charWidth = metrics.horizontalAdvance(prefixed.shown.at(prefixed.underlined));
-    pixels(x + from, baseline + 1, charWidth + (bold ? 1 : 0), 1, ink);
+    pixels(x + line.underlineFrom, baseline + 1, line.underlineWidth, 1, ink);
   }
   painter_->restore();
 }
