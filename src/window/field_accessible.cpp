@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QStringList>
+#include <QVariant>
 
 #include "game/field_grid.h"
 #include "game/field_moves.h"
@@ -17,13 +18,15 @@ namespace {
 const QString kUncover = QStringLiteral("aufdecken");
 const QString kMark = QStringLiteral("markieren");
 
+// The field panel carries its accessibility, which its cells and it are seen through.
+constexpr const char* kAccessibility = "accessibility";
+
 // The field that a panel belongs to, as the field itself or one of its cells; null for any other.
-FieldAccessibility* accessibilityOf(const QObject* panel) {
+const FieldAccessibility* accessibilityOf(const QObject* panel) {
   for (const QObject* field : {panel, static_cast<const QObject*>(panel->parent())}) {
     if (field == nullptr) continue;
-    for (QObject* child : field->children()) {
-      if (auto* accessibility = dynamic_cast<FieldAccessibility*>(child)) return accessibility;
-    }
+    if (void* accessibility = field->property(kAccessibility).value<void*>())
+      return static_cast<const FieldAccessibility*>(accessibility);
   }
   return nullptr;
 }
@@ -187,13 +190,14 @@ void forgetMadeFor(const QWidget* field) {
 
 FieldAccessibility::FieldAccessibility(const FieldCells& cells, const game::Game& game,
                                        game::FieldMoves& moves)
-    : QObject(cells.field()), cells_(cells), game_(game), moves_(moves) {
+    : cells_(cells), game_(game), moves_(moves) {
   QAccessible::installFactory(fieldFactory);
+  cells_.field()->setProperty(kAccessibility, QVariant::fromValue<void*>(this));
   forgetMadeFor(cells_.field());
 }
 
 FieldAccessibility::~FieldAccessibility() {
-  setParent(nullptr);
+  cells_.field()->setProperty(kAccessibility, QVariant());
   forgetMadeFor(cells_.field());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 namespace game {
 class FieldMoves;
 class Game;
@@ -18,11 +16,13 @@ class FieldCells;
 // children row by row, each cell a button that says what it is from the game alone and acts
 // through the moves as the two mouse buttons do. A button, not a table cell: Orca reads a whole row
 // of table cells whenever the cursor enters a new row, which buries the one cell the player went
-// to. It belongs to the field, where the table and the cells' interfaces find it.
-class FieldAccessibility : public QObject {
+// to. The field panel carries it, where the table and the cells' interfaces find it.
+class FieldAccessibility {
  public:
   FieldAccessibility(const FieldCells& cells, const game::Game& game, game::FieldMoves& moves);
-  ~FieldAccessibility() override;
+  ~FieldAccessibility();
+  FieldAccessibility(const FieldAccessibility&) = delete;
+  FieldAccessibility& operator=(const FieldAccessibility&) = delete;
 
   const FieldCells& cells() const { return cells_; }
   const game::Game& game() const { return game_; }

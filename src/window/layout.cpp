@@ -45,8 +45,8 @@ void createCells(tk::TForm& form, tk::TPanel* ground) {
     cell->setTextFont(cellFont);
     cell->setBevelInner(tk::TBevel::Raised);
     cell->setBevelOuter(tk::TBevel::Raised);
+    // Shown with the window, as every control of the layout is.
     form.ownComponent(cell);
-    cell->show();
   });
 }
 
