@@ -2,10 +2,12 @@
 
 #include <QEvent>
 
+#include "toolkit/metrics.h"
+
 namespace controls {
 
 TFlatButton::TFlatButton(QWidget* owner) : tk::TButton(owner) {
-  resize(75, 23);
+  resize(tk::kPushButtonSize);
   setColor(common::colors::white);
   setBorderColor(common::colors::black);
   setShowFocus(true);
