@@ -112,9 +112,9 @@ TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
       xsession::press(kLeft);
       ASSERT_TRUE(waitFor([&] { return !cellRaised(i, j); }));
       xsession::release(kLeft);
-      ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0 || showsUncovered(i, j); }));
-      if (box == 0) box = messageBox();
-      if (cellRed(i, j)) {
+      // Held down between opened cells, a cell looks uncovered already: the program has answered
+      // the release once it follows the pointer again, unless the release opened a box.
+      if (!settle()) {
         ASSERT_TRUE(waitFor([&] { return (box = messageBox()) != 0; }));
       }
     }
@@ -132,6 +132,8 @@ TEST_F(PlayTest, ALossShowsTheBoxWithTheProgramsTitleAndThenIgnoresTheField) {
   }
   EXPECT_EQ(red, 10);
   ASSERT_FALSE(covered.isNull());
+  // The pointer may have come to rest on the link, which lights up once the box has gone.
+  ASSERT_TRUE(settle());
   const QImage before = shot();
   moveTo(cellCentre(covered.x(), covered.y()));
   xsession::click(kLeft);
