@@ -208,20 +208,25 @@ class Soak {
 
   // Space goes down on the field's cursor cell, the rules open (by a click on "?", which takes the
   // keyboard, or by the button's action, which leaves it on the field) and close by a click on
-  // OK, and Space comes up: held into the box and after it, the key was pressed for neither. When
-  // it has come up, no box is open and no cell has changed.
+  // OK, and Space comes up: held into the box and after it, the key was pressed for neither. Its
+  // release opens no box and changes no cell from what the window showed once the box had gone.
+  // Its press may change one: it sinks the cursor cell, and an uncovered cell that a middle click
+  // left raised stays down.
   bool holdSpaceAcrossABox() {
     note(QStringLiteral("Space held across a box"));
     xsession::releaseAll();
     held_ = {};
     heldKey_ = 0;
+    // The window takes the keyboard by a click on its margin, as without a window manager it
+    // takes it only so, and the field by its action.
+    screen_.clickAt(QPoint(2, 2), xsession::kLeft);
     const Object field = atspi_client::find(app_.get(), atspi_client::byRole(ATSPI_ROLE_TABLE));
-    if (!field || !atspi_client::act(field.get(), QStringLiteral("SetFocus")) ||
+    if (!xsession::waitFor([&] { return xsession::focus() == screen_.window; }) || !field ||
+        !atspi_client::act(field.get(), QStringLiteral("SetFocus")) ||
         !xsession::waitFor([&] { return atspi_client::has(field.get(), ATSPI_STATE_FOCUSED); }) ||
         !screen_.settle()) {
       return true;  // a box that the input before opened late: the next check closes it
     }
-    const QImage before = screen_.shot();
     xsession::pressKey(kSpaceKey);
     const bool byMouse = pick(2) == 0;
     note(byMouse ? QStringLiteral("the rules opened by a click")
@@ -249,6 +254,11 @@ class Soak {
       return fail("the rules box does not close by its OK button while Space is held");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (!screen_.settle()) {
+      xsession::releaseKey(kSpaceKey);
+      return fail("a box opened while Space, held since before the last box, was down");
+    }
+    const QImage before = screen_.shot();
     xsession::releaseKey(kSpaceKey);
     ++figures_.heldAcrossBoxes;
     if (!screen_.settle() || screen_.messageBox() != 0) {
@@ -257,17 +267,10 @@ class Soak {
                        : QStringLiteral("another box is open"));
       return fail("a box opened when Space, held since before the last box, came up");
     }
-    // The keyboard's focus frame may have left the cursor cell: each cell is compared by its look
-    // and what lies inside the frame.
     const QImage after = screen_.shot();
-    const auto same = [&](int i, int j) {
-      return GameScreen::cellRaisedIn(after, i, j) == GameScreen::cellRaisedIn(before, i, j) &&
-             GameScreen::cellIn(after, i, j).copy(3, 3, 10, 10) ==
-                 GameScreen::cellIn(before, i, j).copy(3, 3, 10, 10);
-    };
     for (int i = 1; i <= 9; ++i) {
       for (int j = 1; j <= 9; ++j) {
-        if (!same(i, j)) {
+        if (GameScreen::cellIn(after, i, j) != GameScreen::cellIn(before, i, j)) {
           return fail(
               qPrintable(QStringLiteral("cell %1,%2 changed when Space, held across a box, came up")
                              .arg(i)
