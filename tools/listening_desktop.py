@@ -40,10 +40,12 @@ def today(clock):
     return midnight.timestamp() + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
 
-# Speech Dispatcher logs each phrase as it passes each dictionary; the symbols' is what turns
-# punctuation into words, and the others leave German text alone.
-VOICE_LINE = re.compile(r"^\[\w{3} \w{3} +\d+ (\d\d:\d\d:\d\d) \d{4} : (\d+)\] speechd: +"
-                        r"'symbols\.dic' translated '(.*?)' to '(.*?)'$", re.M | re.S)
+# A message of Speech Dispatcher's log, up to the next: its time of day, its microseconds, its
+# text. It logs each phrase as it passes each dictionary; the symbols' is what turns punctuation
+# into words, and the others leave German text alone.
+VOICE_MESSAGE = re.compile(r"^\[\w{3} \w{3} +\d+ (\d\d:\d\d:\d\d) \d{4} : (\d+)\] (.*?)(?=\n\[|\Z)",
+                           re.M | re.S)
+VOICE_PHRASE = re.compile(r"speechd: +'symbols\.dic' translated '(.*?)' to '(.*?)'$", re.S)
 ORCA_LINE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (SPEECH OUTPUT|BRAILLE LINE): +'(.*?)'\s*(?:\{.*)?$",
                        re.M)
 
@@ -54,6 +56,7 @@ class Desktop:
         self.procs = []
         self.bus_pid = None
         self._logs = {}
+        self._voice_clock = 0
         try:
             self._start(braille, punctuation)
         except BaseException:
@@ -186,15 +189,26 @@ class Desktop:
         end = data.rfind(b"\n[" if path == self.voice_log else b"\n") + 1
         if end > 0:
             text = data[:end].decode(errors="replace")
-            entries.extend(entry(*found) for found in pattern.findall(text))
+            found = (entry(*match) for match in pattern.findall(text))
+            entries.extend(item for item in found if item is not None)
             self._logs[path] = (offset + end, entries)
         return entries
 
     def voice(self):
         """Every phrase the voice was given, in order: (time, what Orca sent, what the voice
         got)."""
-        return self._entries(self.voice_log, VOICE_LINE, lambda clock, micro, sent, spoken: (
-            today(clock) + int(micro) / 1e6, sent, spoken))
+        def phrase(clock, micro, text):
+            # Speech Dispatcher takes a message's seconds from time() and its microseconds from
+            # gettimeofday(); time() may lag a tick behind, so a message written as a second
+            # begins can carry the second before. Its messages come in order: one stamped earlier
+            # than the one before it came a second later than stamped.
+            when = today(clock) + int(micro) / 1e6
+            if when < self._voice_clock - 0.5:
+                when += 1
+            self._voice_clock = max(self._voice_clock, when)
+            found = VOICE_PHRASE.match(text)
+            return (when,) + found.groups() if found else None
+        return self._entries(self.voice_log, VOICE_MESSAGE, phrase)
 
     def _orca(self):
         return self._entries(self.orca_log, ORCA_LINE,
@@ -218,7 +232,7 @@ class Desktop:
             for line in log:
                 stamp = re.match(r"^(\d\d:\d\d:\d\d\.\d+) - (.*)", line)
                 if stamp and today(stamp.group(1)) >= since and re.search(
-                        r"FLOOD|DELUGE|flood|pruned|SPEECH OUTPUT|BRAILLE LINE|Queueing",
+                        r"FLOOD|DELUGE|flood|pruned|SPEECH OUTPUT|BRAILLE LINE|Queueing|DEFAULT:",
                         stamp.group(2)):
                     print("orca %.3f: %s" % (today(stamp.group(1)) - since, stamp.group(2)[:200]))
 

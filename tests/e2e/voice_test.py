@@ -204,6 +204,8 @@ def main():
         for _ in range(3):
             sent = game.key("m")
             marks.append(game.heard(sent, r"^Feld 1\W+1\b"))
+            if not marks[-1]:
+                desktop.explain(sent)
             game.quiet()
         failures.check(all(marks), "a mark's cell was not heard: %s" % marks)
         failures.check(marks[0] != marks[1],
