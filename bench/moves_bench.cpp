@@ -145,38 +145,36 @@ void ClickOpeningALargeArea(benchmark::State& state) {
 }
 BENCHMARK(ClickOpeningALargeArea);
 
-// Each move once, counted by callgrind between the toggles and dumped under its own name.
+// Counts a move's instructions between callgrind's toggles and dumps them under its name.
+template <typename Move>
+void countMove(const char* name, Move move) {
+  CALLGRIND_TOGGLE_COLLECT;
+  move();
+  CALLGRIND_TOGGLE_COLLECT;
+  CALLGRIND_DUMP_STATS_AT(name);
+}
+
+// Each move once, counted by callgrind.
 int countInstructions() {
   NullWindow null;
   game::Game game(null);
   game.fb_neuClick();
-  CALLGRIND_TOGGLE_COLLECT;
-  game.fb_neuClick();
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_DUMP_STATS_AT("new game");
+  countMove("new game", [&] { game.fb_neuClick(); });
 
   packBombsInTheCorner(null, game);
-  CALLGRIND_TOGGLE_COLLECT;
-  fillFromTheCorner(game);
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_DUMP_STATS_AT("flood fill from a corner");
+  countMove("flood fill from a corner", [&] { fillFromTheCorner(game); });
 
   window::MainWindow& window = *shownWindow();
   window_input::deal(window);
   QCoreApplication::processEvents();
   const QPoint at = numberedCellOf(window);
   QCursor::setPos(window.mapToGlobal(at));
-  CALLGRIND_TOGGLE_COLLECT;
-  clickAndRepaint(window, at);
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_DUMP_STATS_AT("click uncovering a number, with repaint");
+  countMove("click uncovering a number, with repaint", [&] { clickAndRepaint(window, at); });
 
   const QPoint large = largeFillOf(window);
   QCursor::setPos(window.mapToGlobal(large));
-  CALLGRIND_TOGGLE_COLLECT;
-  clickAndRepaint(window, large);
-  CALLGRIND_TOGGLE_COLLECT;
-  CALLGRIND_DUMP_STATS_AT("click opening 40 cells or more, with repaint");
+  countMove("click opening 40 cells or more, with repaint",
+            [&] { clickAndRepaint(window, large); });
   return 0;
 }
 

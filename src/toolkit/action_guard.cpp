@@ -7,6 +7,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QString>
 #include <QWidget>
 
 #include "toolkit/accessible_widget.h"

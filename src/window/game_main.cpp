@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QString>
 
 #include "platform/startup.h"
 #include "toolkit/application.h"

@@ -79,12 +79,23 @@ class ServerPresses : public QAbstractNativeEventFilter {
 
   int presses = 0;
 
+  // Waits for a few more presses from the server: a held key's repeats.
+  bool repeatOn() const {
+    const int before = presses;
+    return waitIdle([&] { return presses > before + 3; }, 20s);
+  }
+
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if (type == "xcb_generic_event_t" && (event->response_type & ~0x80) == XCB_KEY_PRESS) ++presses;
     return false;
   }
 };
+
+void clickOk(tk::TMessageBox& box) {
+  real_input::moveTo(box, box.okButton()->geometry().center());
+  xsession::click(kLeft);
+}
 
 class RealGameTest : public ::testing::Test {
  protected:
@@ -307,15 +318,10 @@ TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
   bool openAfterTheRepeats = false;
   const NextBox box(
       [&](tk::TMessageBox& shown) {
-        const int before = server.presses;
-        EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
+        EXPECT_TRUE(server.repeatOn());
         openAfterTheRepeats = QApplication::activeModalWidget() == &shown;
       },
-      {},
-      [&](tk::TMessageBox& shown) {
-        real_input::moveTo(shown, shown.okButton()->geometry().center());
-        xsession::click(kLeft);
-      });
+      {}, clickOk);
   // As a screen reader asks for the rules, which leaves the keyboard where it is.
   QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("fb_info"))
       ->actionInterface()
@@ -324,8 +330,7 @@ TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
   EXPECT_TRUE(openAfterTheRepeats);
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
-  const int before = server.presses;
-  EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
+  EXPECT_TRUE(server.repeatOn());
   xsession::releaseKey(kSpace);
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(i, j), game::kCovered);
@@ -346,18 +351,13 @@ TEST_F(RealGameTest, ReturnHeldOnTheRulesButtonOpensTheBoxOnce) {
   const NextBox box(
       [&](tk::TMessageBox& shown) {
         ++boxes;
-        const int before = server.presses;
-        EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
+        EXPECT_TRUE(server.repeatOn());
         const PressCounter ok(shown.okButton(), Qt::Key_Return);
         xsession::releaseKey(kReturn);
         EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
         openAfterTheRelease = QApplication::activeModalWidget() == &shown;
       },
-      {},
-      [&](tk::TMessageBox& shown) {
-        real_input::moveTo(shown, shown.okButton()->geometry().center());
-        xsession::click(kLeft);
-      });
+      {}, clickOk);
   xsession::pressKey(kReturn);
   ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }, 30000));
   EXPECT_TRUE(openAfterTheRelease);
@@ -377,8 +377,7 @@ TEST_F(RealGameTest, SpaceHeldIntoTheLossBoxLeavesItOpen) {
   ASSERT_TRUE(waitUntilFlat(i, j, true));
   bool openAfterTheRelease = false;
   const NextBox box = real_input::nextBoxClosedByReturn([&](tk::TMessageBox& shown) {
-    const int before = server.presses;
-    EXPECT_TRUE(waitIdle([&] { return server.presses > before + 3; }, 20s));
+    EXPECT_TRUE(server.repeatOn());
     const PressCounter ok(shown.okButton(), Qt::Key_Space);
     xsession::releaseKey(kSpace);
     EXPECT_TRUE(waitIdle([&] { return ok.releases > 0; }, 20s));
