@@ -56,9 +56,10 @@ build:
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Outside a clone there is nothing to check, which is an error rather than a pass.
 format-check:
 	scripts/install-deps test-build
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	files=$$(git ls-files '*.cpp' '*.h') && [ -n "$$files" ] && clang-format --dry-run -Werror $$files
 
 clean:
 	rm -rf $(BUILD)

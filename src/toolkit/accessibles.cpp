@@ -83,7 +83,9 @@ class LabelAccessible : public TAccessibleWidget {
 
   void act(const QString& name) override {
     if (isLink() && name == pressAction()) {
-      emit label()->clicked();
+      // clang-format 19 takes "emit label()->" for a trailing return type.
+      TLabel* link = label();
+      emit link->clicked();
     } else {
       TAccessibleWidget::act(name);
     }

@@ -185,7 +185,8 @@ void TCanvas::drawFocusRect(const TRect& r) {
 }
 
 QSize TCanvas::textExtent(const TFont& font, const QString& text) {
-  const LaidOut& line = laidOut(font.face, stripPrefix(text));
+  const PrefixedText prefixed = stripPrefix(text);
+  const LaidOut& line = laidOut(font.face, prefixed);
   return QSize(line.width, line.height);
 }
 

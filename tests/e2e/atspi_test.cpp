@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>

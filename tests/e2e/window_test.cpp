@@ -1,6 +1,8 @@
 // The real window as the X server and a window manager see it: its title, a fixed client size,
 // its icon, its place in the middle of the screen, and the picture the README shows.
 
+#include <algorithm>
+
 #include "game_session.h"
 
 namespace {

@@ -7,7 +7,11 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "field_picture.h"
 #include "sway_session.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "game/game.h"
