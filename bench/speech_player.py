@@ -58,7 +58,7 @@ class Session:
     def new_speech(self):
         """The phrases the voice got since the last call, each with the time it got it."""
         voice = self.desktop.voice()
-        fresh = [(when, spoken.strip()) for when, _, spoken in voice[self.heard:]]
+        fresh = [(when, spoken.strip()) for when, spoken in voice[self.heard:]]
         self.heard = len(voice)
         return fresh
 

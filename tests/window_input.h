@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCursor>
 #include <QTest>
 #include <functional>
@@ -23,34 +22,6 @@ inline tk::TTimer* timerOf(const window::MainWindow& window) {
 inline tk::TPanel* groundOf(const window::MainWindow& window) {
   return window.findChild<tk::TPanel*>(QStringLiteral("ground"));
 }
-
-// The news the window's notice carries, as a screen reader reads it from the notice's line.
-inline QString noticeText(const QWidget* notice) {
-  QAccessibleInterface* line =
-      QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notice))->child(0);
-  return line != nullptr ? line->text(QAccessible::Name) : QString();
-}
-
-// Every news the window's notice tells while this lives, in order.
-class NoticeWatch : public QObject {
- public:
-  explicit NoticeWatch(const window::MainWindow& window)
-      : frame_(window.findChild<QWidget*>(QStringLiteral("notice"))) {
-    frame_->installEventFilter(this);
-  }
-  ~NoticeWatch() override { frame_->removeEventFilter(this); }
-
-  QStringList told;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) told << noticeText(frame_);
-    return false;
-  }
-
- private:
-  QWidget* frame_;
-};
 
 // A new game, as "Neu" deals it.
 inline void deal(window::MainWindow& window) {

@@ -1,6 +1,6 @@
 """A German desktop for a listener, private to one run: Xvfb, a session bus, openbox, the
 accessibility bus, Speech Dispatcher with espeak-ng's German voice speaking into a null sound
-device, optionally brltty's virtual 40-cell braille display, and Orca (Debian 12's) in the German
+device, optionally brltty's virtual 40-cell braille display, and the release's Orca in the German
 locale, which is built into a folder of the run's own so that no machine's settings change.
 
 What a listener hears is not what Orca logs but what Speech Dispatcher gives the voice after its
@@ -41,11 +41,12 @@ def today(clock):
 
 
 # A message of Speech Dispatcher's log, up to the next: its time of day, its microseconds, its
-# text. It logs each phrase as it passes each dictionary; the symbols' is what turns punctuation
-# into words, and the others leave German text alone.
+# text. It logs each phrase as it passes each of its dictionaries (the symbols' turns punctuation
+# into words), then as the last of them left it, just before it becomes the voice's SSML: that is
+# what the voice says, on 0.11 and 0.12 alike.
 VOICE_MESSAGE = re.compile(r"^\[\w{3} \w{3} +\d+ (\d\d:\d\d:\d\d) \d{4} : (\d+)\] (.*?)(?=\n\[|\Z)",
                            re.M | re.S)
-VOICE_PHRASE = re.compile(r"speechd: +'symbols\.dic' translated '(.*?)' to '(.*?)'$", re.S)
+VOICE_PHRASE = re.compile(r"speechd: +unescaped ssml '(.*?)' to '<speak>", re.S)
 ORCA_LINE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (SPEECH OUTPUT|BRAILLE LINE): +'(.*?)'\s*(?:\{.*)?$",
                        re.M)
 
@@ -195,8 +196,7 @@ class Desktop:
         return entries
 
     def voice(self):
-        """Every phrase the voice was given, in order: (time, what Orca sent, what the voice
-        got)."""
+        """Every phrase the voice was given, in order: (time, what the voice got)."""
         def phrase(clock, micro, text):
             # Speech Dispatcher takes a message's seconds from time() and its microseconds from
             # gettimeofday(); time() may lag a tick behind, so a message written as a second
@@ -207,7 +207,7 @@ class Desktop:
                 when += 1
             self._voice_clock = max(self._voice_clock, when)
             found = VOICE_PHRASE.match(text)
-            return (when,) + found.groups() if found else None
+            return (when, found.group(1)) if found else None
         return self._entries(self.voice_log, VOICE_MESSAGE, phrase)
 
     def _orca(self):
@@ -225,7 +225,7 @@ class Desktop:
     def explain(self, since):
         """Prints what the voice got and what Orca logged of its event queue since a time, for a
         failure's reader."""
-        for when, _, spoken in self.voice():
+        for when, spoken in self.voice():
             if when >= since:
                 print("voice %.3f: %s" % (when - since, spoken))
         with open(self.orca_log, errors="replace") as log:

@@ -6,7 +6,20 @@
 
 namespace window {
 
-// Orca reads a notification's text from the unnamed labels inside it. This one only carries its
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Notice::Notice(QWidget& window) : window_(window) {
+}
+
+void Notice::tell(const QString& news) {
+  QAccessibleAnnouncementEvent announcement(&window_, news);
+  QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
+// BORROWED(notice-frame): Qt 6.4 has no announcement, and Orca 43 speaks a notification each time
+// it is shown, reading its text from the unnamed labels inside it. This line only carries its
 // text for assistive technology: it is never laid out or painted.
 class NoticeLine : public QWidget {
  public:
@@ -65,5 +78,7 @@ void Notice::tell(const QString& news) {
   frame_->line->news = news;
   frame_->show();
 }
+
+#endif
 
 }  // namespace window

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -8,8 +9,8 @@ namespace window {
 
 class NoticeFrame;
 
-// News for a screen reader that leaves the keyboard where it is: a notification, which Orca speaks
-// at once and flashes on the braille line. A sighted player sees nothing of it.
+// News for a screen reader that leaves the keyboard where it is, which Orca speaks at once and
+// flashes on the braille line. A sighted player sees nothing of it.
 class Notice {
  public:
   explicit Notice(QWidget& window);
@@ -17,7 +18,12 @@ class Notice {
   void tell(const QString& news);
 
  private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QWidget& window_;
+#else
+  // Before Qt 6.8, which has no announcement: the unseen notification that carries the news.
   NoticeFrame* frame_;
+#endif
 };
 
 }  // namespace window

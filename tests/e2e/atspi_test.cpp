@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -68,18 +69,26 @@ void keepFocus(const AtspiEvent& event) {
     toldFocus().push_back({nameOf(event.source), descriptionOf(event.source)});
 }
 
-// What the program told as notices, in order: the text of each notification as it showed.
+// What the program told as news, in order: the text of each announcement, or of each
+// notification as it showed where the program's Qt has no announcement.
 std::vector<QString>& toldNotices() {
   static std::vector<QString> told;
   return told;
 }
-constexpr const char* kShowingEvents = "object:state-changed:showing";
 void keepNotice(const AtspiEvent& event) {
-  if (event.detail1 == 1 && roleOf(event.source) == ATSPI_ROLE_NOTIFICATION) {
+  if (std::string_view(event.type).starts_with("object:announcement")) {
+    if (G_VALUE_HOLDS_STRING(&event.any_data))
+      toldNotices().push_back(QString::fromUtf8(g_value_get_string(&event.any_data)));
+  } else if (event.detail1 == 1 && roleOf(event.source) == ATSPI_ROLE_NOTIFICATION) {
     const Object line(atspi_accessible_get_child_at_index(event.source, 0, nullptr));
     toldNotices().push_back(line ? nameOf(line.get()) : QString());
   }
 }
+struct NoticeListener {
+  EventListener announced{"object:announcement", keepNotice};
+  EventListener shown{"object:state-changed:showing", keepNotice};
+  bool registered() const { return announced.registered() && shown.registered(); }
+};
 
 class AtspiTest : public ::testing::Test, public GameScreen {
  protected:
@@ -264,7 +273,7 @@ TEST_F(AtspiTest, TheCursorCellHasTheFocusAfterTabAndAfterABox) {
 // A key's move tells the cursor cell anew, and what the move did or the key asked for as a notice.
 TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
   const EventListener focus(kFocusEvents, keepFocus);
-  const EventListener notices(kShowingEvents, keepNotice);
+  const NoticeListener notices;
   ASSERT_TRUE(focus.registered() && notices.registered());
   keyboardOnTheField();
   // The keys, the first time the field has the keyboard.
@@ -293,7 +302,7 @@ TEST_F(AtspiTest, TheKeysMovesAreToldOnTheFocusedCell) {
 // What a sighted player sees change is heard: a new game by F2 and by "Neu", a fill that gives a
 // "!" back to the counter, and after the end of a game that every key now only tells so.
 TEST_F(AtspiTest, TheGamesNewsIsHeard) {
-  const EventListener notices(kShowingEvents, keepNotice);
+  const NoticeListener notices;
   ASSERT_TRUE(notices.registered());
   keyboardOnTheField();
   ASSERT_TRUE(waitUntil([&] { return cursorOn(1, 1); }));

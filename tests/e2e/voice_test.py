@@ -19,6 +19,18 @@ PUNCTUATION_NAMES = ["Doppelpunkt", "Anführungszeichen", "Semikolon", "Schrägs
 PATIENCE = 20
 
 
+def news(words):
+    """A phrase that is these words and nothing else; Orca 43 ends a notification's with a
+    full stop."""
+    return "^" + re.escape(words) + r"\.?$"
+
+
+# What a fill tells: how many cells it opened, the counter where it gave a "!" back, then the
+# opened cells row by row, runs of neighbours that show the same told once.
+RUN = r"(?:Spalte \d (?:leer|zeigt \d)|Spalten \d (?:und|bis) \d (?:leer|zeigen \d))"
+FILL = r"^%d Felder geöffnet(?: und restliche Mienen \d+)?(?: Zeile \d(?: " + RUN + r")+)+\.?$"
+
+
 class Failures:
     def __init__(self):
         self.found = []
@@ -117,7 +129,7 @@ class Listener:
     def heard(self, since, pattern, deadline=PATIENCE):
         """The first phrase the voice got after since that matches pattern, waiting for it."""
         def found():
-            for when, _, spoken in self.desktop.voice():
+            for when, spoken in self.desktop.voice():
                 if when >= since and re.search(pattern, spoken):
                     return spoken
             return None
@@ -133,9 +145,9 @@ class Listener:
         return wait_for(settled, deadline, step=0.1)
 
 
-def lose_with_an_open_field(game, failures):
+def lose_with_an_open_field(game, failures, fills):
     """Uncovers cell after cell by keys until a box opens; deals again until a loss comes with at
-    least 20 cells open. Returns the cell that lost."""
+    least 20 cells open. Returns the cell that lost; each fill on the way adds its size to fills."""
     def covered(i, j):
         return (game.shown(i, j) or "").startswith("verdeckt")
 
@@ -150,8 +162,15 @@ def lose_with_an_open_field(game, failures):
                 failures.check(False, "the cursor cell is not focused")
                 return None
             if covered(*at):
-                game.key("space")
+                before = game.uncovered()
+                sent = game.key("space")
                 wait_for(lambda: game.box() is not None or not covered(*at), PATIENCE)
+                opened = game.uncovered() - before
+                if game.box() is None and opened > 1:
+                    if not failures.check(game.heard(sent, FILL % opened),
+                                          "the fill of %d cells was not heard as its list" % opened):
+                        game.desktop.explain(sent)
+                    fills.append(opened)
                 continue
             # On to the next cell still covered, in reading order.
             i, j = at
@@ -199,22 +218,27 @@ def main():
         failures.check(game.heard(start, r"Pfeiltasten"), "the keys were not heard")
         game.quiet()
 
-        # The two marks, heard apart.
+        # The two marks, heard apart, each with the counter it leaves.
         marks = []
-        for _ in range(3):
+        for counter in ["restliche Mienen 9", "restliche Mienen 10", None]:
             sent = game.key("m")
             marks.append(game.heard(sent, r"^Feld 1\W+1\b"))
-            if not marks[-1]:
+            if counter and not failures.check(game.heard(sent, news(counter)),
+                                              "%r was not heard after M" % counter):
                 desktop.explain(sent)
             game.quiet()
         failures.check(all(marks), "a mark's cell was not heard: %s" % marks)
         failures.check(marks[0] != marks[1],
                        "the two marks sound the same: %r and %r" % (marks[0], marks[1]))
 
-        # What the keys tell on asking, and the rules' box.
-        for key in ["s", "n", "h", "F1"]:
+        # What the keys tell on asking, word for word, and the rules' box.
+        for key, told in [("s", news("restliche Mienen 10 und vergangene Zeit 0")),
+                          ("n", news("rechts und unten rechts und unten verdeckt")),
+                          ("h", r"^Pfeiltasten gehen ein Feld weiter .* F1 zeigt die Spielregeln\.?$"),
+                          ("F1", r"\bDialog Spielanleitung\b")]:
             sent = game.key(key)
-            failures.check(game.heard(sent, r"\w"), "nothing heard after %s" % key)
+            if not failures.check(game.heard(sent, told), "%s was not heard after %s" % (told, key)):
+                desktop.explain(sent)
             game.quiet()
         wait_for(game.box, PATIENCE)
         game.key("Return")
@@ -222,7 +246,9 @@ def main():
         game.quiet()
 
         # A new game after a loss with much of the field open renames most cells at once.
-        lost_at = lose_with_an_open_field(game, failures)
+        fills = []
+        lost_at = lose_with_an_open_field(game, failures, fills)
+        failures.check(fills, "no Space opened an area on the way to a loss")
         if lost_at is not None:
             game.quiet()
             game.key("Return")
@@ -247,7 +273,7 @@ def main():
                            "the braille line after the flash is not the covered cursor cell "
                            "(%d, %d): %r" % (lost_at + (shown,)))
 
-        heard = [spoken for _, _, spoken in desktop.voice()]
+        heard = [spoken for _, spoken in desktop.voice()]
         for name in PUNCTUATION_NAMES:
             said = [line for line in heard if name in line]
             failures.check(not said, "punctuation read aloud as %s: %r" % (name, said[:3]))

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QTest>
@@ -13,6 +10,7 @@
 
 #include "game/field_input.h"
 #include "modal.h"
+#include "screen_reader.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -20,59 +18,6 @@
 #include "url_catcher.h"
 
 namespace {
-
-// While it lives, a screen reader listens: the platform's accessibility is on, and the events the
-// window tells it are kept in order.
-class Listener {
- public:
-  Listener() : before_(QAccessible::installUpdateHandler(keep)) {
-    told().clear();
-    platform()->setActive(true);
-  }
-  ~Listener() {
-    platform()->setActive(false);
-    QAccessible::installUpdateHandler(before_);
-  }
-
-  // Where in the order of all events the first one of this kind for the object came; -1 if none.
-  int placeOf(QObject* object, QAccessible::Event event) const {
-    for (size_t k = 0; k < told().size(); ++k) {
-      if (told()[k] == std::pair{object, event}) return static_cast<int>(k);
-    }
-    return -1;
-  }
-
-  // The same for the last one.
-  int lastPlaceOf(QObject* object, QAccessible::Event event) const {
-    for (size_t k = told().size(); k-- > 0;) {
-      if (told()[k] == std::pair{object, event}) return static_cast<int>(k);
-    }
-    return -1;
-  }
-
-  // How many events were told in all.
-  int count() const { return static_cast<int>(told().size()); }
-
-  std::vector<QAccessible::Event> toldOf(QObject* object) const {
-    std::vector<QAccessible::Event> events;
-    for (const auto& [of, event] : told()) {
-      if (of == object) events.push_back(event);
-    }
-    return events;
-  }
-
- private:
-  static std::vector<std::pair<QObject*, QAccessible::Event>>& told() {
-    static std::vector<std::pair<QObject*, QAccessible::Event>> events;
-    return events;
-  }
-  static void keep(QAccessibleEvent* event) { told().emplace_back(event->object(), event->type()); }
-  static QPlatformAccessibility* platform() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
-
-  QAccessible::UpdateHandler before_;
-};
 
 QString accessible(QWidget* widget, QAccessible::Text what) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -535,7 +480,7 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   const auto id = [&](int i, int j) {
     return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.cell(i, j)));
   };
-  const Listener reader;
+  const ScreenReader reader;
   key(Qt::Key_Tab);
   key(Qt::Key_Tab);
   EXPECT_EQ(reader.toldOf(window.cell(1, 1)), Events{QAccessible::Focus});
@@ -544,20 +489,16 @@ TEST_F(AccessibilityTest, TheCursorsStepsAndTheKeysMovesAreTold) {
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), Events{QAccessible::Focus});
   EXPECT_EQ(reader.toldOf(counter), Events{});
   const QAccessible::Id before = id(2, 1);
-  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
   key(Qt::Key_M);
   // The mark's new name comes with the new object; no name change is told for it after. Then the
   // counter, as a notice.
   EXPECT_EQ(reader.toldOf(window.cell(2, 1)), (Events{QAccessible::Focus, QAccessible::Focus}));
   EXPECT_NE(id(2, 1), before);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-  EXPECT_GT(reader.lastPlaceOf(notice, QAccessible::ObjectShow),
-            reader.lastPlaceOf(window.cell(2, 1), QAccessible::Focus));
-  EXPECT_EQ(window_input::noticeText(notice), QStringLiteral("restliche Mienen 9"));
+  EXPECT_GT(reader.lastPlaceOfNews(), reader.lastPlaceOf(window.cell(2, 1), QAccessible::Focus));
+  EXPECT_EQ(reader.lastNews(), QStringLiteral("restliche Mienen 9"));
   EXPECT_EQ(reader.toldOf(counter), Events{QAccessible::NameChanged});
   key(Qt::Key_S);
-  EXPECT_EQ(window_input::noticeText(notice),
-            QStringLiteral("restliche Mienen 9 und vergangene Zeit 0"));
+  EXPECT_EQ(reader.lastNews(), QStringLiteral("restliche Mienen 9 und vergangene Zeit 0"));
   EXPECT_EQ(description(2, 1), QString());
   EXPECT_EQ(reader.toldOf(window.cell(3, 1)), Events{});
 }
@@ -574,13 +515,12 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   keyboardTo(window, i, j);
   QTest::keyPress(window.windowHandle(), Qt::Key_Space);
   QCoreApplication::processEvents();
-  const Listener reader;
+  const ScreenReader reader;
   QTest::keyRelease(window.windowHandle(), Qt::Key_Space);
   QCoreApplication::processEvents();
-  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
   const int focus = reader.placeOf(window.cell(i, j), QAccessible::Focus);
   ASSERT_GE(focus, 0);
-  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow), focus);
+  EXPECT_GT(reader.placeOfNews(), focus);
   int opened = 0;
   for (int a = 1; a <= 9; ++a) {
     for (int b = 1; b <= 9; ++b) {
@@ -593,8 +533,8 @@ TEST_F(AccessibilityTest, SpaceTellsWhatTheCellOpened) {
   }
   ASSERT_GT(opened, 1);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_TRUE(window_input::noticeText(notice).startsWith(
-      QStringLiteral("%1 Felder geöffnet Zeile ").arg(opened)));
+  EXPECT_TRUE(
+      reader.lastNews().startsWith(QStringLiteral("%1 Felder geöffnet Zeile ").arg(opened)));
 }
 
 // The window is a frame, the captions label what they name, and the web link is a link whose
@@ -649,18 +589,18 @@ TEST_F(AccessibilityTest, EveryWayOfPlayingTellsWhatAMoveChanged) {
     const auto [e, f] = find(window_input::empty);
     const int g = e < 9 ? e + 1 : e - 1;
     const auto [n, m] = window_input::findCell(window, window_input::numbered, {g, f});
-    const window_input::NoticeWatch notice(window);
+    const ScreenReader listener;
 
     play(n, m, true);
-    EXPECT_EQ(notice.told, QStringList()) << way;
+    EXPECT_EQ(listener.news(), QStringList()) << way;
     play(g, f, false);
-    EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")}) << way;
+    EXPECT_EQ(listener.news(), QStringList{QStringLiteral("restliche Mienen 9")}) << way;
     play(e, f, true);
-    ASSERT_EQ(notice.told.size(), 2) << way;
-    EXPECT_TRUE(notice.told[1].startsWith(
+    ASSERT_EQ(listener.news().size(), 2) << way;
+    EXPECT_TRUE(listener.news()[1].startsWith(
         QStringLiteral("%1 Felder geöffnet und restliche Mienen 10 Zeile ")
             .arg(window.game().uncoveredCells() - 1)))
-        << way << ": " << notice.told[1].toStdString();
+        << way << ": " << listener.news()[1].toStdString();
   }
 }
 
@@ -686,15 +626,13 @@ TEST_F(AccessibilityTest, ANewGameIsToldByTheCursorCellThenTheNews) {
     return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(window.cell(i, j)));
   };
   const QAccessible::Id before = id();
-  QWidget* notice = window.findChild<QWidget*>(QStringLiteral("notice"));
-  const Listener reader;
+  const ScreenReader reader;
   QTest::keyClick(window.windowHandle(), Qt::Key_F2);
 
   EXPECT_NE(id(), before);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_GT(reader.placeOf(notice, QAccessible::ObjectShow),
-            reader.placeOf(window.cell(i, j), QAccessible::Focus));
-  EXPECT_EQ(window_input::noticeText(notice), QStringLiteral("Neues Spiel"));
+  EXPECT_GT(reader.placeOfNews(), reader.placeOf(window.cell(i, j), QAccessible::Focus));
+  EXPECT_EQ(reader.lastNews(), QStringLiteral("Neues Spiel"));
   EXPECT_LT(reader.count(), 10);
 }
 
@@ -711,21 +649,21 @@ TEST_F(AccessibilityTest, AMarkOnAnUncoveredCellTellsWhatTheCellIs) {
                            .arg(j)
                            .arg(window.game().FieldContent(i, j));
   ASSERT_EQ(nameOf(i, j), said);
-  const window_input::NoticeWatch notice(window);
+  const ScreenReader listener;
   clickCell(Qt::RightButton, i, j);
-  EXPECT_EQ(notice.told, QStringList{said});
+  EXPECT_EQ(listener.news(), QStringList{said});
   QAccessible::queryAccessibleInterface(window.cell(i, j))
       ->actionInterface()
       ->doAction(QStringLiteral("markieren"));
   QCoreApplication::processEvents();
-  EXPECT_EQ(notice.told, (QStringList{said, said}));
+  EXPECT_EQ(listener.news(), (QStringList{said, said}));
 
   keyboardTo(window, i, j);
-  const QStringList before = notice.told;
-  const Listener reader;
+  const QStringList before = listener.news();
+  const ScreenReader reader;
   QTest::keyClick(window.windowHandle(), Qt::Key_M);
   EXPECT_EQ(reader.toldOf(window.cell(i, j)), std::vector{QAccessible::Focus});
-  EXPECT_EQ(notice.told, before);
+  EXPECT_EQ(listener.news(), before);
   EXPECT_EQ(window.game().BombsLeft(), 10);
 }
 

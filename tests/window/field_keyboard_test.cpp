@@ -7,6 +7,7 @@
 #include "game/field_input.h"
 #include "modal.h"
 #include "qt_print.h"
+#include "screen_reader.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -225,7 +226,7 @@ TEST_F(FieldKeyboardTest, AWholeGameIsWonByKeyboard) {
 // game its end. A step to another cell tells nothing, the cell being spoken.
 TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   window::MainWindow window;
-  const window_input::NoticeWatch notice(window);
+  const ScreenReader listener;
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -235,8 +236,8 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   };
   key(Qt::Key_Tab);
   key(Qt::Key_Tab);
-  ASSERT_EQ(notice.told.size(), 1);
-  const QString keys = notice.told.back();
+  ASSERT_EQ(listener.news().size(), 1);
+  const QString keys = listener.news().back();
   EXPECT_EQ(keys, window::describeKeys());
   key(Qt::Key_Left);
   key(Qt::Key_H);
@@ -244,9 +245,9 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   key(Qt::Key_Right, Qt::ShiftModifier);  // every cell covered: one cell on
   key(Qt::Key_Right);
   key(Qt::Key_F2);
-  EXPECT_EQ(notice.told, (QStringList{keys, QStringLiteral("Rand"), keys,
-                                      window::describeNeighbours(window.game(), 1, 1),
-                                      QStringLiteral("Neues Spiel")}));
+  EXPECT_EQ(listener.news(), (QStringList{keys, QStringLiteral("Rand"), keys,
+                                          window::describeNeighbours(window.game(), 1, 1),
+                                          QStringLiteral("Neues Spiel")}));
 
   // A fill that uncovers a "!" tells the counter that it gave back.
   const auto [e, f] = window_input::findCell(window, window_input::empty);
@@ -260,12 +261,12 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   };
   goTo(g, f);
   key(Qt::Key_M);
-  EXPECT_EQ(notice.told.back(), QStringLiteral("restliche Mienen 9"));
+  EXPECT_EQ(listener.news().back(), QStringLiteral("restliche Mienen 9"));
   goTo(e, f);
   key(Qt::Key_Space);
-  EXPECT_TRUE(notice.told.back().contains(
+  EXPECT_TRUE(listener.news().back().contains(
       QStringLiteral(" Felder geöffnet und restliche Mienen 10 Zeile ")))
-      << notice.told.back().toStdString();
+      << listener.news().back().toStdString();
 
   const auto [i, j] = window_input::findCell(window, bomb);
   {
@@ -279,10 +280,10 @@ TEST(FieldKeyboardNews, TheKeysTellWhatTheyDidOrAskFor) {
   const QString end = QStringLiteral("Spiel verloren F2 startet ein neues Spiel");
   for (const Qt::Key k : {Qt::Key_Space, Qt::Key_M}) {
     key(k);
-    EXPECT_EQ(notice.told.back(), end) << k;
+    EXPECT_EQ(listener.news().back(), end) << k;
   }
   key(Qt::Key_S);
-  EXPECT_TRUE(notice.told.back().endsWith(u' ' + end)) << notice.told.back().toStdString();
+  EXPECT_TRUE(listener.news().back().endsWith(u' ' + end)) << listener.news().back().toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/field_input.h"
 #include "modal.h"
+#include "screen_reader.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -164,17 +165,17 @@ TEST_F(FieldTouchTest, TapsOnTheButtonsAndTheLinkAreClicks) {
 TEST_F(FieldTouchTest, ATouchTellsWhatTheMoveChanged) {
   const auto [e, f] = find(window_input::empty);
   const int g = e < 9 ? e + 1 : e - 1;
-  const window_input::NoticeWatch notice(window);
+  const ScreenReader listener;
   down(at(g, f));
   ASSERT_TRUE(waitForCaption(g, f, QStringLiteral("!")));
   lift(at(g, f));
-  EXPECT_EQ(notice.told, QStringList{QStringLiteral("restliche Mienen 9")});
+  EXPECT_EQ(listener.news(), QStringList{QStringLiteral("restliche Mienen 9")});
   tap(at(e, f));
-  ASSERT_EQ(notice.told.size(), 2);
+  ASSERT_EQ(listener.news().size(), 2);
   EXPECT_TRUE(
-      notice.told[1].startsWith(QStringLiteral("%1 Felder geöffnet und restliche Mienen 10 ")
-                                    .arg(window.game().uncoveredCells())))
-      << notice.told[1].toStdString();
+      listener.news()[1].startsWith(QStringLiteral("%1 Felder geöffnet und restliche Mienen 10 ")
+                                        .arg(window.game().uncoveredCells())))
+      << listener.news()[1].toStdString();
 }
 
 }  // namespace
