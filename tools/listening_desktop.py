@@ -40,13 +40,14 @@ def today(clock):
     return midnight.timestamp() + int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
 
-# A message of Speech Dispatcher's log, up to the next: its time of day, its microseconds, its
+# BORROWED(speechd-log): a message of Speech Dispatcher's log, up to the next: its time of day, its microseconds, its
 # text. It logs each phrase as it passes each of its dictionaries (the symbols' turns punctuation
 # into words), then as the last of them left it, just before it becomes the voice's SSML: that is
 # what the voice says, on 0.11 and 0.12 alike.
 VOICE_MESSAGE = re.compile(r"^\[\w{3} \w{3} +\d+ (\d\d:\d\d:\d\d) \d{4} : (\d+)\] (.*?)(?=\n\[|\Z)",
                            re.M | re.S)
 VOICE_PHRASE = re.compile(r"speechd: +unescaped ssml '(.*?)' to '<speak>", re.S)
+# BORROWED(orca-log): Orca's debug log, a line for each phrase it speaks and braille line it shows.
 ORCA_LINE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - (SPEECH OUTPUT|BRAILLE LINE): +'(.*?)'\s*(?:\{.*)?$",
                        re.M)
 

@@ -46,7 +46,8 @@ bool keptMentions(const QString& text) {
                      [&](const Kept& k) { return k.message.contains(text, Qt::CaseInsensitive); });
 }
 
-// What a fatal start-up message means, in one line.
+// What a fatal start-up message means, in one line. BORROWED(qt-fatal-texts): read from the
+// English texts Qt's platform plugins and their loader write.
 QString reasonFor(const QString& fatal) {
   if (!fatal.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
     return QStringLiteral("die Anzeige lässt sich nicht öffnen: %1")
@@ -105,8 +106,8 @@ std::optional<QByteArray> environmentValue(const char* name) {
 constexpr const char* kScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                           "QT_FONT_DPI"};
 
-// Hands Qt only whole factors whose product lets the window fit on the X server's screen. Qt
-// multiplies the density (QT_FONT_DPI, else Xft.dpi) by the user's factors; a density that alone
+// Hands Qt only whole factors whose product lets the window fit on the X server's screen.
+// BORROWED(qt-dpi-factors): Qt multiplies the density (QT_FONT_DPI, else Xft.dpi) by the user's factors; a density that alone
 // is too large is taken out of Qt's hands, so that the window opens at the largest factor that
 // fits, at least 1. Where the screen is not known yet (not X11), the factors are only made whole.
 void fitScaleFactors(QSize windowSize) {

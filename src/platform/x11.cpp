@@ -146,8 +146,8 @@ KeyHolds* keyHolds = nullptr;
 void watchKeys() {
   xcb_connection_t* connection = applicationConnection();
   if (connection == nullptr || keyHolds != nullptr) return;
-  // Qt has set the connection up for XKB already; the flag is this client's alone, and its answer
-  // is not waited for.
+  // BORROWED(xkb-detectable-repeat): Qt has set its connection up for XKB already; the flag is this
+  // client's alone, and its answer is not waited for.
   constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
   xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
                                                          kDetectable, kDetectable, 0, 0, 0)
@@ -165,8 +165,8 @@ void askForCloseBoxOnly(const QWidget* window) {
                             nullptr),
       &std::free);
   if (!atom) return;
-  // Flags (functions and decorations given), functions (move, close), decorations (border,
-  // title, window menu), input mode, status.
+  // BORROWED(motif-hints): flags (functions and decorations given), functions (move, close),
+  // decorations (border, title, window menu), input mode, status, as window managers read them.
   const std::uint32_t hints[5] = {0x3, 0x4 | 0x20, 0x2 | 0x8 | 0x10, 0, 0};
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
                       atom->atom, atom->atom, 32, 5, hints);

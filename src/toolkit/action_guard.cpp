@@ -15,7 +15,8 @@
 namespace tk {
 namespace {
 
-// Where Qt's bridge keeps the application's accessible objects, each under its number.
+// BORROWED(atspi-bridge-path): where Qt's bridge keeps the application's accessible objects, each
+// under its number, on its connection of this name; neither is Qt's public interface.
 const QString kConnection = QStringLiteral("a11y");
 const QString kObjects = QStringLiteral("/org/a11y/atspi/accessible");
 

@@ -37,8 +37,8 @@ class FieldAccessibility {
 // Tells listening assistive technology that the keyboard's cursor came to a cell.
 void tellFocus(tk::TPanel* cell);
 
-// Tells of the focused cell again, as an accessible object made anew, so that a screen reader
-// speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
+// BORROWED(cell-made-anew): tells of the focused cell again, as an accessible object made anew, so
+// that a screen reader speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
 // 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a
 // new object that takes the focus.
 void tellCellAnew(tk::TPanel* cell);

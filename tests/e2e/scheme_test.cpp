@@ -19,7 +19,7 @@ class DarkSchemeTest : public GameSession {
 
   static QRect inBorder(const QRect& r) { return r.translated(window::kBorderGeometry.topLeft()); }
 
-  // The README's picture of the dark look, made on Debian 12, with the two colours that the
+  // BORROWED(gtk-dark-palette): the README's picture of the dark look, made on Debian 12, with the two colours that the
   // palette itself hands over, its face and its text, as this desktop's palette has them (GTK
   // 3.24.49's dark text is #FFFFFF where 3.24.38's is #F0F0F0). Every other colour is the game's
   // own and stays as the picture has it.

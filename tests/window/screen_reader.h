@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+// BORROWED(qt-private-accessibility): switches the platform's accessibility on through Qt's private
+// platform integration, as nothing public does without a screen reader on the bus.
 // While it lives, a screen reader listens: the platform's accessibility is on, and the events the
 // program tells it are kept in order, the news among them with its text. Readers may be nested:
 // each keeps what came while it lived.
