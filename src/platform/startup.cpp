@@ -107,9 +107,10 @@ constexpr const char* kScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FA
                                           "QT_FONT_DPI"};
 
 // Hands Qt only whole factors whose product lets the window fit on the X server's screen.
-// BORROWED(qt-dpi-factors): Qt multiplies the density (QT_FONT_DPI, else Xft.dpi) by the user's factors; a density that alone
-// is too large is taken out of Qt's hands, so that the window opens at the largest factor that
-// fits, at least 1. Where the screen is not known yet (not X11), the factors are only made whole.
+// BORROWED(qt-dpi-factors): Qt multiplies the density (QT_FONT_DPI, else Xft.dpi) by the user's
+// factors; a density that alone is too large is taken out of Qt's hands, so that the window opens
+// at the largest factor that fits, at least 1. Where the screen is not known yet (not X11), the
+// factors are only made whole.
 void fitScaleFactors(QSize windowSize) {
   const bool x11First = qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("xcb"));
   const std::optional<X11Screen> screen = x11First ? probeX11Screen() : std::nullopt;

@@ -38,9 +38,9 @@ class FieldAccessibility {
 void tellFocus(tk::TPanel* cell);
 
 // BORROWED(cell-made-anew): tells of the focused cell again, as an accessible object made anew, so
-// that a screen reader speaks it once more: Qt 6.4 sends a name or description change without the new text, which Orca
-// 43 cannot speak, and Orca ignores a focus event for the object it already follows, but speaks a
-// new object that takes the focus.
+// that a screen reader speaks it once more: Qt 6.4 sends a name or description change without the
+// new text, which Orca 43 cannot speak, and Orca ignores a focus event for the object it already
+// follows, but speaks a new object that takes the focus.
 void tellCellAnew(tk::TPanel* cell);
 
 }  // namespace window

@@ -18,9 +18,9 @@ class Notice;
 // technology), and what a screen reader hears of it, in this order: the field as it was is noted,
 // the move is made, the cursor cell is told anew as a new object where the keyboard is on the
 // field and the move was played there or changed it, then what else the move changed, as news.
-// BORROWED(orca-flood): Orca drops news that waits in its queue behind more than 50 events when a focus comes, and
-// after flashing news on a braille display shows the line from before it again: a move tells at
-// most a handful of events, the news last.
+// BORROWED(orca-flood): Orca drops news that waits in its queue behind more than 50 events when a
+// focus comes, and after flashing news on a braille display shows the line from before it again: a
+// move tells at most a handful of events, the news last.
 class FieldPlay final : public game::FieldMoves {
  public:
   FieldPlay(game::Game& game, const FieldCells& cells, Notice& notice);

@@ -11,6 +11,9 @@ namespace window {
 Notice::Notice(QWidget& window) : window_(window) {
 }
 
+// BORROWED(announce-from-frame): Orca 48 drops an event of a kind that came from the same program
+// less than 0.1 s before, unless its source is a frame, a notification or what it follows: the
+// news comes from the window.
 void Notice::tell(const QString& news) {
   QAccessibleAnnouncementEvent announcement(&window_, news);
   QAccessible::updateAccessibility(&announcement);
@@ -19,7 +22,8 @@ void Notice::tell(const QString& news) {
 #else
 
 // BORROWED(notice-frame): Qt 6.4 has no announcement, and Orca 43 speaks a notification each time
-// it is shown, reading its text from the unnamed labels inside it. This line only carries its
+// it is shown, reading its text afresh from the unnamed labels inside it (Orca 48 keeps the text it
+// read first). This line only carries its
 // text for assistive technology: it is never laid out or painted.
 class NoticeLine : public QWidget {
  public:

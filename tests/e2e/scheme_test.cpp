@@ -19,10 +19,10 @@ class DarkSchemeTest : public GameSession {
 
   static QRect inBorder(const QRect& r) { return r.translated(window::kBorderGeometry.topLeft()); }
 
-  // BORROWED(gtk-dark-palette): the README's picture of the dark look, made on Debian 12, with the two colours that the
-  // palette itself hands over, its face and its text, as this desktop's palette has them (GTK
-  // 3.24.49's dark text is #FFFFFF where 3.24.38's is #F0F0F0). Every other colour is the game's
-  // own and stays as the picture has it.
+  // BORROWED(gtk-dark-palette): the README's picture of the dark look, made on Debian 12, with the
+  // two colours that the palette itself hands over, its face and its text, as this desktop's
+  // palette has them (GTK 3.24.49's dark text is #FFFFFF where 3.24.38's is #F0F0F0). Every other
+  // colour is the game's own and stays as the picture has it.
   static QImage readmeUnder(const QImage& shown) {
     QImage expected = QImage(QStringLiteral(DARK_SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
     const QRect captions = inBorder({8, 10, 118, 34});
