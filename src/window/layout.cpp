@@ -7,7 +7,6 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
-#include "window/cell_description.h"
 #include "window/maker_address.h"
 
 namespace window {
@@ -91,8 +90,10 @@ Layout createLayout(tk::TForm& form) {
   l.ground->setBevelOuter(tk::TBevel::Raised);
   l.ground->setBevelInner(tk::TBevel::Lowered);
   l.ground->setAccessibleName(QStringLiteral("Spielfeld"));
-  l.ground->setAccessibleDescription(QStringLiteral("9 mal 9 Felder mit 10 Bomben ") +
-                                     describeKeys());
+  // The keys themselves come as news the first time the field has the keyboard; Orca 48 also reads
+  // a table's description there, and would read them twice.
+  l.ground->setAccessibleDescription(
+      QStringLiteral("9 mal 9 Felder mit 10 Bomben H nennt die Tasten"));
   // Only Tab gives it the keyboard, so that a click on the field leaves the focus where it was.
   l.ground->setFocusPolicy(Qt::TabFocus);
   createCells(form, l.ground);

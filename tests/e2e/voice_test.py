@@ -217,6 +217,8 @@ def main():
         failures.check(game.heard(start, r"^Feld 1\W+1\b"), "the field's first cell was not heard")
         failures.check(game.heard(start, r"Pfeiltasten"), "the keys were not heard")
         game.quiet()
+        keys = [spoken for when, spoken in desktop.voice() if when >= start and "Pfeiltasten" in spoken]
+        failures.check(len(keys) == 1, "the keys were heard %d times" % len(keys))
 
         # The two marks, heard apart, each with the counter it leaves.
         marks = []
