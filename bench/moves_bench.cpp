@@ -33,8 +33,8 @@ class NullWindow : public game::GameWindow {
   void setCellFontColor(int, int, common::TColor) override {}
   void setCellColor(int, int, common::TColor) override {}
   void setTimerEnabled(bool) override {}
-  void setBombCountCaption(std::string_view) override {}
-  void setTimeCaption(std::string_view) override {}
+  void setBombCountCaption(std::string_view, int) override {}
+  void setTimeCaption(std::string_view, std::int64_t) override {}
   bool pointerOnCell(int, int) const override { return true; }
   void showBox(std::string_view) override {}
   int drawBelowNine() override {

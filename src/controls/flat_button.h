@@ -22,7 +22,8 @@ class TFlatButton : public tk::TButton {
 
   bool isActive() const { return FIsActive; }
 
-  // Paints the whole face for one draw request.
+  // Paints the whole face for one draw request. Public only for the tests, which paint a face in a
+  // state of their choosing.
   void PaintButton(const tk::TDrawItem& request);
 
  protected:

@@ -40,8 +40,7 @@ bool FieldCursor::move(CursorMove move) {
 bool FieldCursor::moveToUnplayed(CursorMove move, const Game& game) {
   FieldCursor ahead = *this;
   while (ahead.move(move)) {
-    const int state = game.FieldState(ahead.column_, ahead.row_);
-    if (state == kCovered || state == kMarkedUnsure) {
+    if (game.stillToPlay(ahead.column_, ahead.row_)) {
       *this = ahead;
       return true;
     }

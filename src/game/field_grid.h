@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 namespace game {
 
@@ -21,6 +22,10 @@ class FieldGrid {
 
   std::array<T, kFieldSize * kFieldSize> cells_{};
 };
+
+// The eight neighbours' offsets (column, row), clockwise from the upper left.
+inline constexpr std::array<std::pair<int, int>, 8> kNeighbourOffsets{
+    {{-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
 
 inline constexpr bool insideField(int i, int j) {
   return i >= 1 && i <= kFieldSize && j >= 1 && j <= kFieldSize;

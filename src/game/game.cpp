@@ -14,8 +14,8 @@ void Game::fb_neuClick() {
   heldPress_.reset();
   window_.setTimerEnabled(false);
   // A fixed text with one blank; the counter format would give two.
-  window_.setBombCountCaption(" 10");
-  window_.setTimeCaption("000");
+  window_.setBombCountCaption(" 10", kBombCount);
+  window_.setTimeCaption("000", 0);
 
   forEachCell([this](int i, int j) {
     content_(i, j) = 0;
@@ -39,7 +39,7 @@ void Game::fb_neuClick() {
 
 void Game::timerTimer() {
   ++seconds_;
-  window_.setTimeCaption(clockText(seconds_));
+  window_.setTimeCaption(clockText(seconds_), seconds_);
 }
 
 void Game::press(Presser by, int i, int j) {
@@ -76,8 +76,7 @@ void Game::letGo() {
 }
 
 void Game::raiseUnlessHeld(int i, int j) {
-  const int state = state_(i, j);
-  if ((state == kCovered || state == kMarkedUnsure) && !held(i, j)) {
+  if (stillToPlay(i, j) && !held(i, j)) {
     window_.setCellRaised(i, j, true);
   }
 }
@@ -142,10 +141,8 @@ void Game::lose(int i, int j) {
 
 int Game::CountNeighbourBombs(int i, int j) const {
   if (content_(i, j) == kBomb) return kBomb;
-  static constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
-                                            {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
   int count = 0;
-  for (const auto& [di, dj] : kNeighbours) {
+  for (const auto& [di, dj] : kNeighbourOffsets) {
     if (insideField(i + di, j + dj) && content_(i + di, j + dj) == kBomb) ++count;
   }
   return count;
@@ -187,7 +184,7 @@ void Game::showCount(int i, int j) {
 }
 
 void Game::showCounter() {
-  window_.setBombCountCaption(counterText(BombsLeft()));
+  window_.setBombCountCaption(counterText(BombsLeft()), BombsLeft());
 }
 
 void Game::ShowAllBombs() {

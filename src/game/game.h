@@ -69,6 +69,10 @@ class Game : public FieldMoves {
 
   int FieldContent(int i, int j) const { return content_(i, j); }
   int FieldState(int i, int j) const { return state_(i, j); }
+  // Covered or marked "?": a cell still to be played, which a press may hold down.
+  bool stillToPlay(int i, int j) const {
+    return state_(i, j) == kCovered || state_(i, j) == kMarkedUnsure;
+  }
   int CountNeighbourBombs(int i, int j) const;
   Outcome outcome() const { return outcome_; }
   bool GameRunning() const { return outcome_ == Outcome::Running; }

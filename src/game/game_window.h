@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "common/color.h"
@@ -18,8 +19,9 @@ class GameWindow {
   virtual void setCellColor(int i, int j, common::TColor color) = 0;
 
   virtual void setTimerEnabled(bool enabled) = 0;
-  virtual void setBombCountCaption(std::string_view caption) = 0;
-  virtual void setTimeCaption(std::string_view caption) = 0;
+  // Each caption comes with the number it shows, which a screen reader reads out.
+  virtual void setBombCountCaption(std::string_view caption, int bombsLeft) = 0;
+  virtual void setTimeCaption(std::string_view caption, std::int64_t seconds) = 0;
 
   // Whether the pointer is on the cell right now, wherever the event came from.
   virtual bool pointerOnCell(int i, int j) const = 0;

@@ -14,6 +14,7 @@ class TTimer : public QObject {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Only the tests ask: the period is the toolkit's, one second.
   int interval() const { return timer_.interval(); }
 
  signals:

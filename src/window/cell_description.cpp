@@ -1,6 +1,8 @@
 #include "window/cell_description.h"
 
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -55,17 +57,17 @@ CellDescription describeCell(const game::Game& game, int column, int row) {
 }
 
 QString describeNeighbours(const game::Game& game, int column, int row) {
-  // Clockwise from the upper left, as the bombs around a cell are counted.
-  static const struct {
-    int di, dj;
-    const char* name;
-  } kAround[] = {{-1, -1, "oben links"}, {0, -1, "oben"}, {1, -1, "oben rechts"}, {1, 0, "rechts"},
-                 {1, 1, "unten rechts"}, {0, 1, "unten"}, {-1, 1, "unten links"}, {-1, 0, "links"}};
+  // In the order of the game's offsets, clockwise from the upper left.
+  static constexpr std::array<const char*, game::kNeighbourOffsets.size()> kNames{
+      "oben links",   "oben",  "oben rechts", "rechts",
+      "unten rechts", "unten", "unten links", "links"};
   // The neighbours grouped by what they show: what is still to be played first, then the marks,
   // the counts from the smallest, the empty cells and, after a loss, the bombs.
   std::map<int, std::pair<QString, QStringList>> groups;
-  for (const auto& [di, dj, name] : kAround) {
-    const int i = column + di, j = row + dj;
+  for (std::size_t k = 0; k < kNames.size(); ++k) {
+    const char* name = kNames[k];
+    const int i = column + game::kNeighbourOffsets[k].first;
+    const int j = row + game::kNeighbourOffsets[k].second;
     if (!game::insideField(i, j)) continue;
     const int content = game.FieldContent(i, j);
     int rank = 0;
@@ -144,7 +146,7 @@ QString describeKeys() {
       "Tasten F2 startet ein neues Spiel F1 zeigt die Spielregeln");
 }
 
-QString spokenNumber(int n) {
+QString spokenNumber(std::int64_t n) {
   return n < 0 ? QStringLiteral("minus %1").arg(-n) : QString::number(n);
 }
 

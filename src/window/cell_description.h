@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "game/field_grid.h"
 
@@ -40,7 +41,7 @@ QString describeOutcome(const game::Game& game);
 QString describeKeys();
 
 // A number as a voice should read it: "9", "minus 1".
-QString spokenNumber(int n);
+QString spokenNumber(std::int64_t n);
 
 // The counter in words: "restliche Mienen 9".
 QString describeCounter(const game::Game& game);

@@ -32,17 +32,13 @@ GameView::GameView(tk::TForm& form, const FieldCells& cells, tk::TLabel& bombCou
           std::chrono::high_resolution_clock::now().time_since_epoch().count())) {
 }
 
+// A panel repaints only what changes, so a look set again as it is costs nothing.
 void GameView::setCellRaised(int i, int j, bool raised) {
-  tk::TPanel* c = cells_.cell(i, j);
-  if ((c->bevelInner() == tk::TBevel::Raised) == raised) return;
-  SetFieldRaised(c, raised);
+  SetFieldRaised(cells_.cell(i, j), raised);
 }
 
 void GameView::setCellCaption(int i, int j, std::string_view caption) {
-  tk::TPanel* c = cells_.cell(i, j);
-  const QString text = fromUtf8(caption);
-  if (c->caption() == text) return;
-  c->setCaption(text);
+  cells_.cell(i, j)->setCaption(fromUtf8(caption));
 }
 
 void GameView::setCellFontColor(int i, int j, common::TColor color) {
@@ -53,9 +49,7 @@ void GameView::setCellFontColor(int i, int j, common::TColor color) {
 }
 
 void GameView::setCellColor(int i, int j, common::TColor color) {
-  tk::TPanel* c = cells_.cell(i, j);
-  if (c->color() == color) return;
-  c->setColor(color);
+  cells_.cell(i, j)->setColor(color);
 }
 
 void GameView::setTimerEnabled(bool enabled) {
@@ -63,14 +57,12 @@ void GameView::setTimerEnabled(bool enabled) {
 }
 
 // The counter and the clock read as numbers: " 09" is "9", "-01" "minus 1".
-void GameView::setBombCountCaption(std::string_view caption) {
-  const QString shown = fromUtf8(caption);
-  bombCount_.setCaption(shown, spokenNumber(shown.trimmed().toInt()));
+void GameView::setBombCountCaption(std::string_view caption, int bombsLeft) {
+  bombCount_.setCaption(fromUtf8(caption), spokenNumber(bombsLeft));
 }
 
-void GameView::setTimeCaption(std::string_view caption) {
-  const QString shown = fromUtf8(caption);
-  time_.setCaption(shown, spokenNumber(shown.toInt()));
+void GameView::setTimeCaption(std::string_view caption, std::int64_t seconds) {
+  time_.setCaption(fromUtf8(caption), spokenNumber(seconds));
 }
 
 bool GameView::pointerOnCell(int i, int j) const {

@@ -27,8 +27,8 @@ class GameView final : public game::GameWindow {
   void setCellFontColor(int i, int j, common::TColor color) override;
   void setCellColor(int i, int j, common::TColor color) override;
   void setTimerEnabled(bool enabled) override;
-  void setBombCountCaption(std::string_view caption) override;
-  void setTimeCaption(std::string_view caption) override;
+  void setBombCountCaption(std::string_view caption, int bombsLeft) override;
+  void setTimeCaption(std::string_view caption, std::int64_t seconds) override;
   bool pointerOnCell(int i, int j) const override;
   void showBox(std::string_view text) override;
   int drawBelowNine() override;

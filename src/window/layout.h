@@ -33,7 +33,7 @@ inline constexpr int kCellSize = 16;
 constexpr QRect cellGeometry(int column, int row) {
   return QRect(6 + kCellSize * (column - 1), 6 + kCellSize * (row - 1), kCellSize, kCellSize);
 }
-// The same in the window's coordinates.
+// The same in the window's coordinates; only the tests ask, to find a cell in the window's picture.
 constexpr QRect cellInWindow(int column, int row) {
   return cellGeometry(column, row)
       .translated(kBorderGeometry.topLeft() + kGroundGeometry.topLeft());

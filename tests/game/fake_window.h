@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -40,11 +41,15 @@ class FakeWindow : public game::GameWindow {
     timerOn = enabled;
     log.push_back(enabled ? "timer on" : "timer off");
   }
-  void setBombCountCaption(std::string_view caption) override {
+  void setBombCountCaption(std::string_view caption, int shown) override {
     bombCount = caption;
+    bombCountShown = shown;
     log.push_back("counter '" + bombCount + "'");
   }
-  void setTimeCaption(std::string_view caption) override { time = caption; }
+  void setTimeCaption(std::string_view caption, std::int64_t shown) override {
+    time = caption;
+    timeShown = shown;
+  }
   bool pointerOnCell(int i, int j) const override { return pointer == std::pair{i, j}; }
   void showBox(std::string_view text) override {
     messages.emplace_back(text);
@@ -70,6 +75,9 @@ class FakeWindow : public game::GameWindow {
   bool timerOn = false;
   std::string bombCount;
   std::string time;
+  // The numbers the two captions show, as the rules hand them on.
+  int bombCountShown = 0;
+  std::int64_t timeShown = 0;
   std::vector<std::string> messages;
   std::deque<int> draws;
   std::pair<int, int> pointer{0, 0};  // the cell under the pointer; (0, 0) for none

@@ -130,6 +130,7 @@ TEST_F(FieldInputTest, CounterGoesBelowZeroInItsFormat) {
     for (; marked < count; ++marked)
       press(marked / 9 + 1, marked % 9 + 1, MouseButton::Right);
     EXPECT_EQ(window.bombCount, text) << count << " marks";
+    EXPECT_EQ(window.bombCountShown, 10 - count) << count << " marks";
   }
   EXPECT_EQ(game.BombsLeft(), -71);
 }

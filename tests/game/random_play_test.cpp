@@ -150,7 +150,9 @@ TEST(RandomPlay, KeepsTheStateConsistentAfterEveryEvent) {
     if (newGame) counterWritten = false;
     ASSERT_EQ(window.bombCount, counterWritten ? game::counterText(10 - bangs) : " 10")
         << "event " << event;
+    ASSERT_EQ(window.bombCountShown, counterWritten ? 10 - bangs : 10) << "event " << event;
     ASSERT_EQ(window.time, game::clockText(ticks)) << "event " << event;
+    ASSERT_EQ(window.timeShown, ticks) << "event " << event;
     ASSERT_EQ(game.seconds(), ticks) << "event " << event;
     const bool ended = window.messages.size() > messagesBefore;
     if (ended) ++(window.messages.back() == game::kWinMessage ? wins : losses);
