@@ -101,7 +101,8 @@ def around(c, r):
 
 def cell_speech(phrase):
     """(column, row, what it shows) of a cell's phrase, or None."""
-    m = re.match(r"^Feld (\d) (\d) (.*?)(?: Druckknopf)?\.?$", phrase)
+    # Orca 43 calls a button "Druckknopf", Orca 48 "Knopf".
+    m = re.match(r"^Feld (\d) (\d) (.*?)(?: (?:Druck)?[Kk]nopf)?\.?$", phrase)
     if not m:
         return None
     shows = m.group(3)

@@ -139,13 +139,6 @@ QString describeOutcome(const game::Game& game) {
   }
 }
 
-QString describeKeys() {
-  return QStringLiteral(
-      "Pfeiltasten gehen ein Feld weiter und mit Umschalt zum nächsten verdeckten Feld Leertaste "
-      "deckt auf M markiert N nennt die Nachbarn S nennt restliche Mienen und Zeit H nennt diese "
-      "Tasten F2 startet ein neues Spiel F1 zeigt die Spielregeln");
-}
-
 QString spokenNumber(std::int64_t n) {
   return n < 0 ? QStringLiteral("minus %1").arg(-n) : QString::number(n);
 }

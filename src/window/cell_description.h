@@ -37,9 +37,6 @@ QString describeOpened(const game::Game& game, const game::FieldGrid<bool>& open
 // runs.
 QString describeOutcome(const game::Game& game);
 
-// The keys of the field.
-QString describeKeys();
-
 // A number as a voice should read it: "9", "minus 1".
 QString spokenNumber(std::int64_t n);
 

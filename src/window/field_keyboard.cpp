@@ -11,6 +11,7 @@
 #include "window/cell_description.h"
 #include "window/field_accessible.h"
 #include "window/field_cells.h"
+#include "window/field_keys.h"
 #include "window/notice.h"
 
 namespace window {
@@ -37,16 +38,6 @@ std::optional<CursorMove> moveFor(const QKeyEvent& key) {
     default:
       return std::nullopt;
   }
-}
-
-bool marks(const QKeyEvent& key) {
-  return key.key() == Qt::Key_M || key.key() == Qt::Key_Menu;
-}
-
-// Shift with an arrow jumps to the next cell still to be played.
-bool jumps(const QKeyEvent& key) {
-  return key.modifiers().testFlag(Qt::ShiftModifier) && key.key() != Qt::Key_Home &&
-         key.key() != Qt::Key_End;
 }
 
 QString towards(CursorMove move) {
@@ -99,34 +90,40 @@ bool FieldKeyboard::eventFilter(QObject*, QEvent* event) {
 }
 
 bool FieldKeyboard::keyPress(const QKeyEvent& key) {
+  const std::optional<FieldAction> action = fieldActionFor(key);
+  // F2 and F1 are the window's.
+  if (!action || action == FieldAction::NewGame || action == FieldAction::Rules) return false;
   const auto [i, j] = cells_.cursorAt();
-  const bool told = key.key() == Qt::Key_S || key.key() == Qt::Key_N || key.key() == Qt::Key_H;
-  const std::optional<CursorMove> move = moveFor(key);
-  if (!move && key.key() != Qt::Key_Space && !marks(key) && !told) return false;
   // A press while down is the key's auto-repeat: only the arrows repeat.
   const bool fresh = !key.isAutoRepeat() && !downHere_.contains(key.key());
   downHere_.insert(key.key());
-  if (move) {
+  if (const std::optional<CursorMove> move = moveFor(key)) {
     // The held cell stays the one that Space's release acts on.
-    if (!game_.pressedBy(Presser::Keyboard)) step(*move, jumps(key));
+    if (!game_.pressedBy(Presser::Keyboard)) step(*move, action == FieldAction::Jump);
     return true;
   }
   if (!fresh) return true;
-  switch (key.key()) {
-    case Qt::Key_Space:
+  switch (*action) {
+    case FieldAction::Uncover:
       moves_.press(Presser::Keyboard, i, j);
       break;
-    case Qt::Key_S:
+    case FieldAction::Mark:
+      moves_.stepMark(i, j);
+      break;
+    case FieldAction::Status:
       notice_.tell(withOutcome(describeStatus(game_)));
       break;
-    case Qt::Key_N:
+    case FieldAction::Neighbours:
       notice_.tell(withOutcome(describeNeighbours(game_, i, j)));
       break;
-    case Qt::Key_H:
+    case FieldAction::Keys:
       notice_.tell(describeKeys());
       break;
-    default:
-      moves_.stepMark(i, j);
+    case FieldAction::Step:
+    case FieldAction::Jump:
+    case FieldAction::RowOrFieldEnd:
+    case FieldAction::NewGame:
+    case FieldAction::Rules:
       break;
   }
   return true;
@@ -148,11 +145,12 @@ void FieldKeyboard::step(CursorMove move, bool toUnplayed) {
 bool FieldKeyboard::keyRelease(const QKeyEvent& key) {
   // Where the window system repeats a held key as releases and presses, it flags them.
   const bool released = !key.isAutoRepeat() && downHere_.remove(key.key());
-  if (key.key() == Qt::Key_Space) {
+  const std::optional<FieldAction> action = fieldActionFor(key);
+  if (action == FieldAction::Uncover) {
     if (released) moves_.release(Presser::Keyboard, true);
     return true;
   }
-  return marks(key) || moveFor(key).has_value();
+  return action == FieldAction::Mark || moveFor(key).has_value();
 }
 
 void FieldKeyboard::showCursor(bool shown) {

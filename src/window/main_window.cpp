@@ -17,6 +17,7 @@
 #include "window/field_accessible.h"
 #include "window/field_cells.h"
 #include "window/field_keyboard.h"
+#include "window/field_keys.h"
 #include "window/field_play.h"
 #include "window/field_touch.h"
 #include "window/game_view.h"
@@ -45,8 +46,8 @@ MainWindow::MainWindow()
   connect(layout_.timer, &tk::TTimer::timer, this, [&game] { game.timerTimer(); });
   connect(layout_.fb_neu, &QPushButton::clicked, this, &MainWindow::fb_neuClick);
   connect(layout_.fb_info, &QPushButton::clicked, this, &MainWindow::fb_infoClick);
-  new QShortcut(QKeySequence(Qt::Key_F2), this, this, &MainWindow::fb_neuClick);
-  new QShortcut(QKeySequence(Qt::Key_F1), this, this, &MainWindow::fb_infoClick);
+  new QShortcut(QKeySequence(keyOf(FieldAction::NewGame)), this, this, &MainWindow::fb_neuClick);
+  new QShortcut(QKeySequence(keyOf(FieldAction::Rules)), this, this, &MainWindow::fb_infoClick);
   game::forEachCell([this](int i, int j) {
     connect(cell(i, j), &tk::TPanel::mouseDown, this, &MainWindow::FieldMouseDown);
     connect(cell(i, j), &tk::TPanel::mouseUp, this, &MainWindow::FieldMouseUp);

@@ -10,8 +10,11 @@ import re
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "bench"))
 from listening_desktop import Desktop, wait_for  # noqa: E402
+import speech_player  # noqa: E402
 
 # What a German voice says for punctuation that Orca passes on: none of it may come from the game.
 PUNCTUATION_NAMES = ["Doppelpunkt", "Anführungszeichen", "Semikolon", "Schrägstrich", "Klammer"]
@@ -29,6 +32,30 @@ def news(words):
 # opened cells row by row, runs of neighbours that show the same told once.
 RUN = r"(?:Spalte \d (?:leer|zeigt \d)|Spalten \d (?:und|bis) \d (?:leer|zeigen \d))"
 FILL = r"^%d Felder geöffnet(?: und restliche Mienen \d+)?(?: Zeile \d(?: " + RUN + r")+)+\.?$"
+
+
+def the_ear_reads(game, phrase, failures):
+    """The ear's benchmark (bench/speech_player.py) plays from these phrases alone: what it reads
+    of a cell's phrase or of a fill's list must be what the cells say through AT-SPI."""
+    def says(c, r, value):
+        shown = game.shown(c, r) or ""
+        if isinstance(value, int):
+            return shown == ("aufgedeckt %d" % value if value else "aufgedeckt")
+        return shown.startswith({"covered": ("verdeckt", "mit Fragezeichen"),
+                                 "marked": ("mit Ausrufezeichen",), "bomb": ("Bombe",)}[value])
+    heard = speech_player.cell_speech(phrase)
+    if heard:
+        failures.check(says(*heard), "the ear's benchmark reads %r as %r, the cell says %r"
+                       % (phrase, heard[2], game.shown(heard[0], heard[1])))
+    reader = speech_player.Player(None, None)
+    try:
+        reader.opened(phrase)
+    except speech_player.Confused as error:
+        failures.check(False, "the ear's benchmark cannot read %r: %s" % (phrase, error))
+    for (c, r), value in reader.known.items():
+        if isinstance(value, int):
+            failures.check(says(c, r, value), "the ear's benchmark reads (%d, %d) in %r as %r, "
+                           "the cell says %r" % (c, r, phrase, value, game.shown(c, r)))
 
 
 class Failures:
@@ -166,9 +193,15 @@ def lose_with_an_open_field(game, failures, fills):
                 sent = game.key("space")
                 wait_for(lambda: game.box() is not None or not covered(*at), PATIENCE)
                 opened = game.uncovered() - before
+                if game.box() is None:
+                    cell = game.heard(sent, r"^Feld %d\W+%d\W+aufgedeckt" % at)
+                    if failures.check(cell, "the cell Space uncovered was not heard"):
+                        the_ear_reads(game, cell, failures)
                 if game.box() is None and opened > 1:
-                    if not failures.check(game.heard(sent, FILL % opened),
-                                          "the fill of %d cells was not heard as its list" % opened):
+                    fill = game.heard(sent, FILL % opened)
+                    if failures.check(fill, "the fill of %d cells was not heard as its list" % opened):
+                        the_ear_reads(game, fill, failures)
+                    else:
                         game.desktop.explain(sent)
                     fills.append(opened)
                 continue
@@ -225,6 +258,8 @@ def main():
         for counter in ["restliche Mienen 9", "restliche Mienen 10", None]:
             sent = game.key("m")
             marks.append(game.heard(sent, r"^Feld 1\W+1\b"))
+            if marks[-1]:
+                the_ear_reads(game, marks[-1], failures)
             if counter and not failures.check(game.heard(sent, news(counter)),
                                               "%r was not heard after M" % counter):
                 desktop.explain(sent)

@@ -1,4 +1,5 @@
 #include "window/cell_description.h"
+#include "window/field_keys.h"
 
 #include <gtest/gtest.h>
 

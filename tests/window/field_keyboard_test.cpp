@@ -13,6 +13,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/timer.h"
 #include "window/cell_description.h"
+#include "window/field_keys.h"
 #include "window/help_text.h"
 
 namespace {
