@@ -8,7 +8,8 @@ namespace window {
 namespace {
 
 bool binds(const FieldKey& row, int key) {
-  return key != Qt::Key_unknown && std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
+  return key != Qt::Key_unknown &&
+         std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
 }
 
 }  // namespace

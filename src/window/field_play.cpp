@@ -1,5 +1,7 @@
 #include "window/field_play.h"
 
+#include <utility>
+
 #include "game/game.h"
 #include "toolkit/panel.h"
 #include "window/cell_description.h"
@@ -52,29 +54,37 @@ void FieldPlay::newGame() {
   play(std::nullopt, QStringLiteral("Neues Spiel"), [&] { game_.fb_neuClick(); });
 }
 
+FieldPlay::Noted::Noted(const game::Game& game, bool playedAtCursor, QString cursorThen)
+    : running(game.GameRunning()),
+      atCursor(playedAtCursor),
+      cursorName(std::move(cursorThen)),
+      changes(game) {
+}
+
 template <typename Move>
 void FieldPlay::play(std::optional<Cell> at, const QString& news, Move move) {
-  const bool wasRunning = game_.GameRunning();
-  const bool atCursor = cells_.hasKeyboard() && at == cells_.cursorAt();
-  const QString cursorBefore = cursorName();
-  const MoveNews changes(game_);
+  const Noted before(game_, cells_.hasKeyboard() && at == cells_.cursorAt(), cursorName());
   move();
-  // A move that ended the game opened a box, which spoke for itself.
-  const bool ended = wasRunning && !game_.GameRunning();
-  const bool anew =
-      game_.GameRunning() && cells_.hasKeyboard() && (atCursor || cursorName() != cursorBefore);
-  if (anew) tellCellAnew(cells_.cursorCell());
-  QString told;
-  if (!wasRunning && atCursor) {
-    // On a field at rest a move does nothing but tell so.
-    told = describeOutcome(game_);
-  } else if (!news.isEmpty()) {
-    // The cursor cell told anew says it already.
-    if (!(anew && atCursor)) told = news;
-  } else if (!ended) {
-    told = changes.told();
-  }
+  const bool cursorToldAnew = tellCursorCellAnew(before);
+  const QString told = newsAfter(before, news, cursorToldAnew);
   if (!told.isEmpty()) notice_.tell(told);
+}
+
+bool FieldPlay::tellCursorCellAnew(const Noted& before) {
+  const bool changed = before.atCursor || cursorName() != before.cursorName;
+  if (!game_.GameRunning() || !cells_.hasKeyboard() || !changed) return false;
+  tellCellAnew(cells_.cursorCell());
+  return true;
+}
+
+QString FieldPlay::newsAfter(const Noted& before, const QString& news, bool cursorToldAnew) const {
+  // On a field at rest a move at the cursor does nothing but tell so.
+  if (!before.running && before.atCursor) return describeOutcome(game_);
+  // News given for the move, unless the cursor cell told anew says it already.
+  if (!news.isEmpty()) return cursorToldAnew && before.atCursor ? QString() : news;
+  // A move that ended the game opened a box, which spoke for itself.
+  if (before.running && !game_.GameRunning()) return {};
+  return before.changes.told();
 }
 
 QString FieldPlay::cursorName() const {

@@ -5,6 +5,7 @@
 
 #include "game/field_moves.h"
 #include "window/field_cells.h"
+#include "window/move_news.h"
 
 namespace game {
 class Game;
@@ -40,9 +41,21 @@ class FieldPlay final : public game::FieldMoves {
  private:
   using Cell = FieldCells::Cell;
 
+  // The field as a move found it.
+  struct Noted {
+    Noted(const game::Game& game, bool playedAtCursor, QString cursorThen);
+    bool running;
+    bool atCursor;  // played where the keyboard's cursor is
+    QString cursorName;
+    MoveNews changes;
+  };
+
   // Makes a move at a cell, or at none, and tells what it changed, or news instead where given.
   template <typename Move>
   void play(std::optional<Cell> at, const QString& news, Move move);
+  // The cursor cell, where the move was played there or changed it; whether it was told.
+  bool tellCursorCellAnew(const Noted& before);
+  QString newsAfter(const Noted& before, const QString& news, bool cursorToldAnew) const;
   QString cursorName() const;
 
   game::Game& game_;

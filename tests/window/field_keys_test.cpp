@@ -31,7 +31,8 @@ QStringList markdownKeys(const QString& text) {
 // The first column of the manual page's table of keys, between .TS and .TE under TASTATUR.
 QStringList manualKeys(const QString& page) {
   QStringList names;
-  const QString keys = page.section(QStringLiteral(".SH TASTATUR"), 1).section(QStringLiteral(".TE"), 0, 0);
+  const QString keys =
+      page.section(QStringLiteral(".SH TASTATUR"), 1).section(QStringLiteral(".TE"), 0, 0);
   bool inTable = false;
   for (const QString& line : keys.split(u'\n')) {
     if (inTable && line.contains(u'\t')) names << line.section(u'\t', 0, 0);

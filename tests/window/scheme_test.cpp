@@ -113,6 +113,20 @@ class SchemeTest : public ::testing::TestWithParam<Scheme> {
     }
   }
 
+  // The keyboard on the field, its cursor on a cell.
+  void cursorTo(int i, int j) {
+    if (QApplication::focusWidget() != control("ground")) {
+      key(Qt::Key_Tab);
+      key(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control("ground"));
+    key(Qt::Key_Home, Qt::ControlModifier);
+    for (int n = 1; n < i; ++n)
+      key(Qt::Key_Right);
+    for (int n = 1; n < j; ++n)
+      key(Qt::Key_Down);
+  }
+
   // An edge must stand 3:1 against the face it bounds in a readable scheme.
   void expectEdge(const QImage& image, QPoint edge, QPoint face, const char* what) {
     if (!GetParam().classic) {
@@ -126,19 +140,8 @@ class SchemeTest : public ::testing::TestWithParam<Scheme> {
 
 // Every glyph, frame and edge of the window, measured from what it paints: under the light scheme
 // in the classic colours, under a dark or high-contrast one readable against what lies behind.
-TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
-  window_input::clickCell(window, Qt::RightButton, 1, 1);
-  window_input::clickCell(window, Qt::RightButton, 2, 1);
-  window_input::clickCell(window, Qt::RightButton, 2, 1);
-  for (int count = 1; count <= 8; ++count)
-    showCount(count, 9, count);
-  key(Qt::Key_Tab);
-  key(Qt::Key_Tab);
-  key(Qt::Key_Right);
-  key(Qt::Key_Right);
-  ASSERT_EQ(QApplication::focusWidget(), control("ground"));
-  QImage image = paintedImage(window);
-
+TEST_P(SchemeTest, CaptionsCounterClockLinkAndButtonsStayReadable) {
+  const QImage image = paintedImage(window);
   for (const char* name : {"l1", "l2", "l_bombcount", "l_timeleft", "l_link"})
     expectText(image, areaOf(name), name, rgb(common::colors::windowText));
   for (const char* name : {"fb_neu", "fb_info"}) {
@@ -149,12 +152,24 @@ TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
       EXPECT_EQ(image.pixel(button.topLeft()), qRgb(0, 0, 0)) << name;
     }
   }
-  const QRect mark = window::cellInWindow(1, 1);
-  const QRect unsure = window::cellInWindow(2, 1);
-  expectText(image, mark.adjusted(2, 2, -2, -2), "\"!\"", Qt::black);
-  expectText(image, unsure.adjusted(2, 2, -2, -2), "\"?\"", Qt::black);
-  expectText(image, window::cellInWindow(3, 1).adjusted(2, 2, -2, -2), "the cursor's frame");
+}
 
+TEST_P(SchemeTest, TheMarksAndTheCursorsFrameStayReadable) {
+  window_input::clickCell(window, Qt::RightButton, 1, 1);
+  window_input::clickCell(window, Qt::RightButton, 2, 1);
+  window_input::clickCell(window, Qt::RightButton, 2, 1);
+  cursorTo(3, 1);
+  const QImage image = paintedImage(window);
+  expectText(image, window::cellInWindow(1, 1).adjusted(2, 2, -2, -2), "\"!\"", Qt::black);
+  expectText(image, window::cellInWindow(2, 1).adjusted(2, 2, -2, -2), "\"?\"", Qt::black);
+  expectText(image, window::cellInWindow(3, 1).adjusted(2, 2, -2, -2), "the cursor's frame");
+}
+
+// Told apart by hue where they have one, in the classic order of hues; else by lightness.
+TEST_P(SchemeTest, TheEightCountsStayReadableAndApart) {
+  for (int count = 1; count <= 8; ++count)
+    showCount(count, 9, count);
+  const QImage image = paintedImage(window);
   std::vector<QColor> counts;
   for (int count = 1; count <= 8; ++count) {
     const QRect cell = window::cellInWindow(count, 9);
@@ -167,7 +182,6 @@ TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
     expectEdge(image, cell.topLeft() + QPoint(15, 8), cell.topLeft() + QPoint(2, 2),
                (what + "'s flat cell, shaded edge").c_str());
   }
-  // Told apart by hue where they have one, in the classic order of hues; else by lightness.
   for (std::size_t a = 0; a < counts.size(); ++a) {
     const QColor classic = rgb(game::NumberColors[a + 1]);
     if (classic.hsvHue() >= 0) {
@@ -183,37 +197,39 @@ TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
           << ", " << counts[b].name().toStdString();
     }
   }
+}
 
+TEST_P(SchemeTest, ACoveredCellStandsUp) {
+  const QImage image = paintedImage(window);
   const QRect covered = window::cellInWindow(5, 5);
   const QPoint face = covered.topLeft() + QPoint(8, 8);
-  const QColor coveredFace(image.pixel(face));
   for (const auto& [x, y, what] : {std::tuple{0, 8, "outer lit edge"},
                                    {1, 8, "inner lit edge"},
                                    {15, 8, "outer shaded edge"},
                                    {14, 8, "inner shaded edge"}})
     expectEdge(image, covered.topLeft() + QPoint(x, y), face, what);
+}
 
-  // The link under the pointer and holding the focus.
+TEST_P(SchemeTest, TheLinkUnderThePointerAndWithTheFocusStaysReadable) {
+  cursorTo(1, 1);
   key(Qt::Key_Tab);
   window_input::moveTo(window, areaOf("l_link").center());
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return qobject_cast<tk::TLabel*>(control("l_link"))->textFont().face.underline(); }));
-  image = paintedImage(window);
+  const QImage image = paintedImage(window);
   expectText(image, areaOf("l_link"), "the link under the pointer, with the focus's frame");
   if (GetParam().classic) {
     const Ink ink = inkIn(image, areaOf("l_link").adjusted(1, 1, -1, -1));
     EXPECT_EQ(ink.most.name(), QColor(Qt::blue).name()) << "the link under the pointer";
   }
+}
 
-  // A game lost by the keyboard: the hit bomb's "X" on red inside the cursor's frame, the box's
-  // text and its button.
-  // Ten bombs cannot all lie in the rows that carry the marks and the counts.
-  std::pair<int, int> bomb;
-  for (int i = 1; i <= 9; ++i) {
-    for (int j = 2; j <= 8; ++j) {
-      if (window.game().FieldContent(i, j) == game::kBomb) bomb = {i, j};
-    }
-  }
+// A game lost by the keyboard: the hit bomb's "X" on red inside the cursor's frame, the box's text
+// and its button.
+TEST_P(SchemeTest, ALossByTheKeyboardStaysReadable) {
+  const QColor coveredFace(
+      paintedImage(window).pixel(window::cellInWindow(5, 5).topLeft() + QPoint(8, 8)));
+  const auto bomb = window_input::findCell(window, window_input::bomb);
   ASSERT_NE(bomb.first, 0);
   QImage boxImage;
   QRect boxText;
@@ -225,18 +241,12 @@ TEST_P(SchemeTest, EveryGlyphAndFrameStaysReadable) {
       boxText = QRect(0, 0, b.width(), button.top());
       boxButton = button.adjusted(3, 3, -3, -3);
     });
-    key(Qt::Key_Backtab, Qt::ShiftModifier);
-    for (int i = 3; i < bomb.first; ++i)
-      key(Qt::Key_Right);
-    for (int i = 3; i > bomb.first; --i)
-      key(Qt::Key_Left);
-    for (int j = 1; j < bomb.second; ++j)
-      key(Qt::Key_Down);
+    cursorTo(bomb.first, bomb.second);
     key(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.closed(); }));
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == control("ground"); }));
-  image = paintedImage(window);
+  const QImage image = paintedImage(window);
   const QRect hit = window::cellInWindow(bomb.first, bomb.second);
   expectText(image, hit.adjusted(1, 1, -1, -1), "\"X\" on the hit bomb, in the cursor's frame");
   EXPECT_EQ(inkIn(image, hit.adjusted(1, 1, -1, -1)).ground.name(), QColor(Qt::red).name());

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/field_grid.h"
+#include "game/game.h"
 #include "modal.h"
 #include "screen_reader.h"
 #include "shown_window.h"
 #include "toolkit/label.h"
-#include "game/field_grid.h"
-#include "game/game.h"
 #include "toolkit/panel.h"
 
 namespace {
@@ -38,7 +38,8 @@ class SpokenWordsTest : public ShownWindowTest {
 
   // What a screen reader reads of the field now: the table, each cell, the counter and the clock.
   void readAll() {
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window_input::groundOf(window));
+    QAccessibleInterface* table =
+        QAccessible::queryAccessibleInterface(window_input::groundOf(window));
     keep(table);
     for (int k = 0; k < table->childCount(); ++k)
       keep(table->child(k));
@@ -145,8 +146,8 @@ TEST_F(SpokenWordsTest, EverythingToldOfTheFieldIsWordsAndNumbers) {
     EXPECT_TRUE(words.match(text).hasMatch()) << text.toStdString();
   // The play above reached what it set out to.
   for (const char* part : {"Pfeiltasten", "Rand", "kein verdecktes Feld links",
-                            "restliche Mienen minus", "Felder geöffnet und restliche Mienen",
-                            "Spiel verloren", "Neues Spiel", "Spiel gewonnen"}) {
+                           "restliche Mienen minus", "Felder geöffnet und restliche Mienen",
+                           "Spiel verloren", "Neues Spiel", "Spiel gewonnen"}) {
     EXPECT_TRUE(toldSomething(QString::fromUtf8(part))) << part;
   }
 }
