@@ -186,13 +186,19 @@ QImage grab(Window window, const QRect& area) {
                     static_cast<std::uint16_t>(area.width()),
                     static_cast<std::uint16_t>(area.height()), ~0U),
       nullptr));
-  if (!image || xcb_get_image_data_length(image.get()) < 4 * area.width() * area.height()) {
+  if (!image) return {};
+  // A 24-bit screen stores each pixel as blue, green, red and one unused byte; a 16-bit one as 5,
+  // 6 and 5 bits in two bytes, each row padded to four bytes. Others are not read.
+  const int bytes = image->depth == 16 ? 2 : 4;
+  const int row = (bytes * area.width() + 3) / 4 * 4;
+  if ((image->depth != 16 && image->depth != 24) ||
+      xcb_get_image_data_length(image.get()) < row * area.height()) {
     return {};
   }
-  // A 24-bit screen stores each pixel as blue, green, red and one unused byte.
-  const QImage view(xcb_get_image_data(image.get()), area.width(), area.height(), 4 * area.width(),
-                    QImage::Format_RGB32);
-  return view.copy();
+  const QImage view(xcb_get_image_data(image.get()), area.width(), area.height(), row,
+                    bytes == 2 ? QImage::Format_RGB16 : QImage::Format_RGB32);
+  // The view lends the reply's bytes, which go with it: the picture is a copy.
+  return bytes == 2 ? view.convertToFormat(QImage::Format_RGB32) : view.copy();
 }
 
 std::vector<std::uint32_t> property(Window window, const char* name) {

@@ -102,6 +102,9 @@ std::optional<QByteArray> environmentValue(const char* name) {
   return qgetenv(name);
 }
 
+// The fewest bits a pixel may have: a screen of 15 bits or more shows the game.
+constexpr int kLeastDepth = 15;
+
 // What the user may set to enlarge the window; Qt multiplies the three.
 constexpr const char* kScaleSettings[] = {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
                                           "QT_FONT_DPI"};
@@ -161,8 +164,14 @@ Startup::Startup(const char* programName, QSize windowSize) : windowSize_(window
 }
 
 void Startup::applicationCreated() {
-  // Where the window system did not say how large its screen is, it says so now.
   const QScreen* screen = QGuiApplication::primaryScreen();
+  // Qt paints nothing on a screen of fewer colours: its backing store has no image format there.
+  if (screen != nullptr && screen->depth() < kLeastDepth) {
+    fail(QStringLiteral("der Bildschirm hat %1 Bit Farbtiefe; das Spiel braucht mindestens %2")
+             .arg(screen->depth())
+             .arg(kLeastDepth));
+  }
+  // Where the window system did not say how large its screen is, it says so now.
   if (screen != nullptr && !fits(screen->geometry().size(), windowSize_)) {
     const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
     if (!fits(pixels, windowSize_)) {

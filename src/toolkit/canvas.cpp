@@ -85,7 +85,7 @@ bool isScalable(const QFont& face) {
 
 // A bitmap face has no larger glyphs: on a denser screen its text is drawn at its own size and
 // every pixel enlarged to a block, so it looks as it did on the classic screen, only bigger.
-void TCanvas::drawEnlarged(const QString& text, const TRect& r) {
+void TCanvas::drawOnLayer(const QString& text, const TRect& r) {
   QImage layer(r.width(), r.height(), QImage::Format_ARGB32_Premultiplied);
   layer.fill(Qt::transparent);
   {
@@ -193,8 +193,12 @@ QSize TCanvas::textExtent(const TFont& font, const QString& text) {
 void TCanvas::drawText(const QString& text, const TRect& r) {
   const PrefixedText prefixed = stripPrefix(text);
   if (painter_ == nullptr || prefixed.shown.isEmpty() || r.isEmpty()) return;
-  if (painter_->paintEngine()->paintDevice()->devicePixelRatioF() != 1 && !isScalable(font.face)) {
-    drawEnlarged(text, r);
+  const QPaintDevice* device = painter_->paintEngine()->paintDevice();
+  // BORROWED(qt-16-bit-glyphs): Qt's raster engine smears a bitmap face's glyphs drawn straight
+  // onto a 16-bit surface (a 16-bit screen's backing store); drawn on a 32-bit layer they are
+  // right, and the layer is copied down exactly.
+  if ((device->devicePixelRatioF() != 1 && !isScalable(font.face)) || device->depth() < 24) {
+    drawOnLayer(text, r);
     return;
   }
   const LaidOut& line = laidOut(font.face, prefixed);

@@ -54,7 +54,8 @@ class TCanvas {
 
  private:
   void pixels(int x, int y, int width, int height, const QColor& color);
-  void drawEnlarged(const QString& text, const TRect& r);
+  // The text drawn at 1x on a 32-bit layer of its own, then onto the device in whole blocks.
+  void drawOnLayer(const QString& text, const TRect& r);
 
   QPainter* painter_ = nullptr;
   QPoint penPos_;

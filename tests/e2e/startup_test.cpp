@@ -79,6 +79,39 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScreenFitTest,
                                            Fit{"QT_FONT_DPI=192 QT_SCALE_FACTOR=4", "1280x1024x24",
                                                4}));
 
+// On a screen of 16 bits a pixel the window is the README's picture, each colour cut to 5, 6 and 5
+// bits; on one of 24 bits it is the picture itself.
+class DepthTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DepthTest, TheWindowIsTheSamePictureToTheScreensPrecision) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString picture = dir.filePath(QStringLiteral("window.png"));
+  const QString screen = QStringLiteral("640x480x%1").arg(GetParam());
+  QProcess process;
+  const QStringList command =
+      onScreen(qPrintable(screen),
+               {QStringLiteral("--grab"), GameScreen::kTitle, picture, GameScreen::program});
+  process.start(command.first(), command.mid(1));
+  ASSERT_TRUE(process.waitForFinished(20000)) << "no answer within 20 s";
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QImage shown = QImage(picture).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = QImage(QStringLiteral(SCREENSHOT)).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), expected.size());
+  const bool sixteen = GetParam() == 16;
+  const auto cut = [&](QRgb c) {
+    return sixteen ? qRgb(qRed(c) >> 3, qGreen(c) >> 2, qBlue(c) >> 3) : c;
+  };
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x)
+      differing += cut(shown.pixel(x, y)) != cut(expected.pixel(x, y)) ? 1 : 0;
+  }
+  EXPECT_EQ(differing, 0) << "pixels differ at " << GetParam() << " bits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DepthTest, ::testing::Values(16, 24));
+
 struct Refusal {
   const char* setting;  // NAME=VALUE, or empty
   int limitKiB;         // the address space, or 0 for no limit
@@ -123,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"", 92000, "zu wenig Speicher"},
         Refusal{"", 0, "der Bildschirm (160 × 200) ist zu klein für das Fenster (190 × 242)",
                 "160x200x24"},
+        Refusal{"", 0, "der Bildschirm hat 8 Bit Farbtiefe; das Spiel braucht mindestens 15",
+                "640x480x8"},
         Refusal{"QT_FONT_DPI=192", 0, "der Bildschirm (160 × 200) ist zu klein", "160x200x24"},
         // Where the game cannot ask the screen before Qt starts, the factor the user set is named.
         Refusal{"QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=4", 0,
