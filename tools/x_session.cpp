@@ -246,6 +246,37 @@ Window focus() {
   return reply ? reply->focus : 0;
 }
 
+Window otherProgramsWindow() {
+  static Window window = 0;
+  if (window == 0) {
+    window = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, window, root(), 0, 0, 64, 64, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection(), window);
+  }
+  return window;
+}
+
+void countKeyPresses(Window window) {
+  const std::uint32_t mask = XCB_EVENT_MASK_KEY_PRESS;
+  xcb_change_window_attributes(connection(), window, XCB_CW_EVENT_MASK, &mask);
+  xcb_flush(connection());
+}
+
+int keyPressesCounted() {
+  static int presses = 0;
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection())) {
+    presses += (event->response_type & ~0x80) == XCB_KEY_PRESS ? 1 : 0;
+    std::free(event);
+  }
+  return presses;
+}
+
+void giveKeyboard(Window window) {
+  xcb_set_input_focus(connection(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+  xcb_flush(connection());
+}
+
 void askToClose(Window window) {
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;

@@ -51,6 +51,15 @@ bool windowManagerRunning();
 
 // The window that holds the input focus.
 Window focus();
+// A window of another X client than the program: this process's own connection, which is not the
+// program's. Made and mapped on first use.
+Window otherProgramsWindow();
+// Counts the key presses the server sends a window from now on, as it sends them to the window's
+// own program too; how many so far.
+void countKeyPresses(Window window);
+int keyPressesCounted();
+// Gives a window the keyboard, as a window manager does when it is clicked.
+void giveKeyboard(Window window);
 // Asks a window to close the way a window manager does when its close box is clicked.
 void askToClose(Window window);
 // Moves a top-level window, as a player dragging it by its title bar would.

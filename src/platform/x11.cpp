@@ -5,6 +5,7 @@
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
+#include <xcb/xinput.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -85,58 +87,76 @@ std::optional<QPointF> queryPointer(const QWidget* window) {
 
 namespace {
 
-// A key held down while the keyboard goes to another window of the program (a box that opens or
-// closes, the window shown again) repeats into that window, but was pressed for the one before:
-// its repeats are not passed on until it has come up. Decided here, in the order the server sent
-// its events, as Qt may take the next events from the server before it delivers the last.
+// A key belongs to the window that got its press. Held on while the keyboard goes elsewhere (a
+// box that opens or closes, the window hidden, another program), it repeats into whatever window
+// has the keyboard then, but was not pressed there: its presses are not passed on until it has
+// come up and gone down anew. The server's raw key events, which every client sees whoever has
+// the keyboard, say when a key went down; a press the window gets at that very time is the key's
+// own, a later one a repeat.
 class KeyHolds : public QAbstractNativeEventFilter {
  public:
-  explicit KeyHolds(xcb_connection_t* connection) : connection_(connection) {}
+  KeyHolds(xcb_connection_t* connection, std::uint8_t xinput) : xinput_(xinput) {
+    // Down before the game watched, the keys belong to no window of its.
+    const Reply<xcb_query_keymap_reply_t> server(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+    for (std::size_t code = 0; server && code < keys_.size(); ++code) {
+      if (((server->keys[code / 8] >> (code % 8)) & 1) != 0) keys_[code] = Key{true, 0, XCB_NONE};
+    }
+  }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const int kind = event->response_type & ~0x80;
-    if (kind == XCB_FOCUS_IN) {
-      if (std::exchange(keyboardCame_, true)) xcb_discard_reply(connection_, keymap_.sequence);
-      keymap_ = xcb_query_keymap(connection_);
-      return false;
+    switch (event->response_type & ~0x80) {
+      case XCB_GE_GENERIC:
+        return raw(*reinterpret_cast<const xcb_input_raw_key_press_event_t*>(event));
+      case XCB_FOCUS_OUT: {
+        // The keys down in a window that loses the keyboard do nothing anywhere now.
+        const xcb_window_t left = reinterpret_cast<const xcb_focus_out_event_t*>(event)->event;
+        for (Key& key : keys_) {
+          if (key.window == left) key.window = XCB_NONE;
+        }
+        return false;
+      }
+      case XCB_KEY_PRESS:
+        return !belongs(*reinterpret_cast<const xcb_key_press_event_t*>(event));
+      default:
+        return false;
     }
-    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-    holdOver();
-    // A release has the same layout as a press.
-    Key& key = keys_[reinterpret_cast<const xcb_key_press_event_t*>(event)->detail];
-    if (kind == XCB_KEY_RELEASE) {
-      key = Key{};
-      return false;
-    }
-    return std::exchange(key.down, true) && key.heldOver;
   }
 
  private:
+  // The window a key down belongs to: none, or not yet known until its press arrives.
+  static constexpr xcb_window_t kPending = ~xcb_window_t{0};
   struct Key {
     bool down = false;
-    bool heldOver = false;  // down since before the keyboard came to the window it goes to now
+    xcb_timestamp_t pressedAt = 0;
+    xcb_window_t window = XCB_NONE;
   };
 
-  // Once the keyboard has come to a window, the keys still down then are held over. A key's
-  // release went to whichever client had the keyboard: one that came up while another program had
-  // it is up, as the server tells when asked after the keyboard came back.
-  void holdOver() {
-    if (!std::exchange(keyboardCame_, false)) return;
-    const Reply<xcb_query_keymap_reply_t> server(
-        xcb_query_keymap_reply(connection_, keymap_, nullptr), &std::free);
-    for (std::size_t code = 0; code < keys_.size(); ++code) {
-      const bool down = !server || ((server->keys[code / 8] >> (code % 8)) & 1) != 0;
-      keys_[code].down = keys_[code].down && down;
-      keys_[code].heldOver = keys_[code].down;
+  bool raw(const xcb_input_raw_key_press_event_t& event) {
+    if (event.extension != xinput_ || event.detail >= keys_.size()) return false;
+    if (event.event_type == XCB_INPUT_RAW_KEY_PRESS) {
+      keys_[event.detail] = Key{true, event.time, kPending};
+    } else if (event.event_type == XCB_INPUT_RAW_KEY_RELEASE) {
+      keys_[event.detail] = Key{};
+    } else {
+      return false;
     }
+    // Asked for here alone; Qt has no use for them.
+    return true;
   }
 
-  xcb_connection_t* connection_;
+  bool belongs(const xcb_key_press_event_t& press) {
+    Key& key = keys_[press.detail];
+    // A key the raw events did not tell of is passed on rather than lost.
+    if (!key.down) return true;
+    if (key.window == kPending) key.window = press.time == key.pressedAt ? press.event : XCB_NONE;
+    return key.window == press.event;
+  }
+
+  std::uint8_t xinput_;
   std::array<Key, 256> keys_{};
-  xcb_query_keymap_cookie_t keymap_{};
-  bool keyboardCame_ = false;
 };
 
 KeyHolds* keyHolds = nullptr;
@@ -146,13 +166,24 @@ KeyHolds* keyHolds = nullptr;
 void watchKeys() {
   xcb_connection_t* connection = applicationConnection();
   if (connection == nullptr || keyHolds != nullptr) return;
+  const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(connection, &xcb_input_id);
+  if (xinput == nullptr || xinput->present == 0) return;
   // BORROWED(xkb-detectable-repeat): Qt has set its connection up for XKB already; the flag is this
   // client's alone, and its answer is not waited for.
   constexpr std::uint32_t kDetectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
   xcb_discard_reply(connection, xcb_xkb_per_client_flags(connection, XCB_XKB_ID_USE_CORE_KBD,
                                                          kDetectable, kDetectable, 0, 0, 0)
                                     .sequence);
-  keyHolds = new KeyHolds(connection);
+  // BORROWED(xi2-raw-keys): Qt has announced XInput 2 on its connection; these raw events on the
+  // root window are a selection of this client's own, beside Qt's.
+  const struct {
+    xcb_input_event_mask_t head;
+    std::uint32_t mask;
+  } rawKeys{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+            XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_input_xi_select_events(connection, root, 1, &rawKeys.head);
+  keyHolds = new KeyHolds(connection, xinput->major_opcode);
   QCoreApplication::instance()->installNativeEventFilter(keyHolds);
 }
 

@@ -24,9 +24,10 @@ std::optional<QPointF> queryPointer(const QWidget* window);
 
 // Watches the X server's keyboard for the application. It asks the server to repeat a held key as
 // presses alone, without the releases between them that Qt cannot always tell from the key's real
-// release, so that every release is real. A key held down while the keyboard goes to another
-// window of the program, a box that opens or closes or the window shown again, does nothing there:
-// its repeats are not passed on until it has come up and is pressed anew.
+// release, so that every release is real. A key belongs to the window that got its press: held
+// down while the keyboard goes elsewhere (a box that opens or closes, the window shown again,
+// another program), or down since before the game started, it does nothing in the window it now
+// repeats into: its presses are not passed on until it has come up and is pressed anew.
 void watchKeys();
 
 // Asks the window manager for a frame with a caption and a close box only: no resizing, no

@@ -2,6 +2,7 @@
 // close box only, and open with that frame in the middle of the screen.
 
 #include "game_session.h"
+#include "window/layout.h"
 
 namespace {
 
@@ -65,6 +66,31 @@ TEST_F(WindowManagerTest, TheWindowAndItsBoxesHaveACloseBoxOnlyAndOpenInTheMiddl
   EXPECT_TRUE(waitFor([&] { return framedInTheMiddle(box); }))
       << "frame at " << xsession::frameGeometry(box).x() << "," << xsession::frameGeometry(box).y();
   EXPECT_EQ(xsession::property(box, "_MOTIF_WM_HINTS"), kCloseBoxOnly);
+}
+
+// A key held down since before the game started belongs to whatever had the keyboard then: its
+// repeats into the new window do nothing. Pressed anew, it counts.
+TEST_F(WindowManagerTest, AKeyHeldSinceBeforeTheStartDoesNothing) {
+  constexpr std::uint32_t kF1 = 0xffbe;
+  xsession::pressKey(kF1);
+  const xsession::Window window =
+      xsession::startProgram(game, GameScreen::kTitle, {GameScreen::program}, {});
+  ASSERT_NE(window, 0U);
+  ASSERT_TRUE(waitFor([&] { return xsession::focus() == window; }));
+  xsession::countKeyPresses(window);
+  const int before = xsession::keyPressesCounted();
+  EXPECT_TRUE(waitFor([&] { return xsession::keyPressesCounted() > before + 3; }, 20000))
+      << "the server did not repeat F1 into the window";
+  // Tab shows which button has the keyboard once the program has had every key before it; had
+  // F1's repeats opened the rules, the box would have it instead.
+  const QRect buttons = window::kNeuGeometry.united(window::kInfoGeometry)
+                            .translated(window::kBorderGeometry.topLeft());
+  const QImage unfocused = xsession::grab(window, buttons);
+  xsession::releaseKey(kF1);
+  xsession::tapKey(0xff09);
+  EXPECT_TRUE(waitFor([&] { return xsession::grab(window, buttons) != unfocused; }))
+      << "Tab did not reach the window";
+  EXPECT_EQ(xsession::windowsNamed(GameScreen::kTitle).size(), 1U) << "a box opened";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -335,6 +336,48 @@ TEST_F(RealGameTest, SpaceHeldWhileABoxOpensAndClosesDoesNothing) {
   ASSERT_TRUE(real_input::settle(window));
   EXPECT_EQ(game().FieldState(i, j), game::kCovered);
   EXPECT_FALSE(flat(i, j));
+}
+
+// A key pressed while another program had the keyboard belongs to that program: held on while
+// the game gets the keyboard back, its repeats and its release do nothing here. Pressed anew in
+// the game, it counts.
+TEST_F(RealGameTest, KeysPressedInAnotherProgramDoNothingHere) {
+  ASSERT_TRUE(keyboardOnTheField());
+  const auto [i, j] = window_input::findCell(window, window_input::numbered);
+  ASSERT_TRUE(goTo(i, j));
+  const auto ours = static_cast<xsession::Window>(window.winId());
+  const xsession::Window other = xsession::otherProgramsWindow();
+  // A box that F1 opened anyway is counted and closed, so that the test goes on to say so.
+  int boxes = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->reject();
+    }
+  });
+  closer.start(50);
+  for (const std::uint32_t key : {kSpace, kM, kF1}) {
+    xsession::giveKeyboard(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xsession::focus() == other; }));
+    xsession::pressKey(key);
+    xsession::giveKeyboard(ours);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xsession::focus() == ours; }));
+    {
+      const ServerPresses server;
+      EXPECT_TRUE(server.repeatOn()) << key;
+    }
+    xsession::releaseKey(key);
+    ASSERT_TRUE(real_input::settle(window));
+    EXPECT_EQ(game().FieldState(i, j), game::kCovered) << key;
+    EXPECT_FALSE(flat(i, j)) << key;
+    EXPECT_EQ(boxes, 0) << key;
+    EXPECT_EQ(clock(), QStringLiteral("000")) << key;
+  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::focusWidget() == window_input::groundOf(window); }));
+  xsession::tapKey(kM);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return game().FieldState(i, j) == game::kMarkedBomb; }));
 }
 
 // Return on "?" opens the rules at once, while the key is still down: held on, it neither closes
