@@ -91,18 +91,10 @@ TEST_F(SpokenWordsTest, EverythingToldOfTheFieldIsWordsAndNumbers) {
     key(asked);
   readAll();
 
-  // A fill that gives a "!" back.
-  const auto [e, f] = find(window_input::empty);
-  const int g = e < 9 ? e + 1 : e - 1;
-  clickCell(Qt::RightButton, g, f);
-  readAll();
-  clickCell(Qt::LeftButton, e, f);
-  readAll();
-
   // Both marks, more "!" than bombs, and a cell held down (the right button then goes to it).
   std::vector<std::pair<int, int>> covered;
   game::forEachCell([&](int i, int j) {
-    if (window.game().stillToPlay(i, j)) covered.emplace_back(i, j);
+    if (window.game().FieldContent(i, j) != game::kBomb) covered.emplace_back(i, j);
   });
   ASSERT_GT(covered.size(), 13u);
   clickCell(Qt::RightButton, covered[1].first, covered[1].second);
@@ -113,6 +105,15 @@ TEST_F(SpokenWordsTest, EverythingToldOfTheFieldIsWordsAndNumbers) {
   press(Qt::LeftButton, at(covered[0].first, covered[0].second));
   readAll();
   release(Qt::LeftButton, QPoint(1, 1));
+
+  // On a new deal, a fill that gives a "!" back.
+  window_input::deal(window);
+  const auto [e, f] = find(window_input::empty);
+  const int g = e < 9 ? e + 1 : e - 1;
+  clickCell(Qt::RightButton, g, f);
+  readAll();
+  clickCell(Qt::LeftButton, e, f);
+  readAll();
 
   // A loss, and what every key and cell says after it.
   const auto [bi, bj] = find(window_input::bomb);
