@@ -23,9 +23,9 @@ enum class FieldAction {
   Rules,
 };
 
-// One key (or family of keys) of the field, with the names the README's and the manual page's
-// tables give it, row for row in this order (a test holds them to it), and the words the help a
-// screen reader hears has for it.
+// One key (or family of keys) of the field, with the names the tables of the README, the player's
+// guide and the manual page give it, row for row in this order (a test holds them to it), and the
+// words the help a screen reader hears has for it.
 struct FieldKey {
   FieldAction action;
   std::array<Qt::Key, 4> keys;  // Qt::Key_unknown fills the rest
