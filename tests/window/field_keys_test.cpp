@@ -41,19 +41,21 @@ QStringList manualKeys(const QString& page) {
   return names;
 }
 
-QStringList expected(const char* window::FieldKey::*name) {
+// One column of the code's table.
+template <typename Column>
+QStringList expected(Column column) {
   QStringList names;
   for (const window::FieldKey& row : window::kFieldKeys)
-    names << QString::fromUtf8(row.*name);
+    names << QString::fromUtf8(column(row));
   return names;
 }
 
 TEST(FieldKeys, EveryTableListsTheCodesKeysRowForRow) {
-  const QStringList readme = expected(&window::FieldKey::readme);
+  const QStringList readme = expected([](const window::FieldKey& row) { return row.readme; });
   EXPECT_EQ(markdownKeys(read(QStringLiteral("README.md"))), readme) << "README.md";
   EXPECT_EQ(markdownKeys(read(QStringLiteral("docs/playing.md"))), readme) << "docs/playing.md";
   EXPECT_EQ(manualKeys(read(QStringLiteral("src/resources/quarzfink.6"))),
-            expected(&window::FieldKey::manual))
+            expected([](const window::FieldKey& row) { return row.manual; }))
       << "the manual page";
 }
 
