@@ -23,6 +23,8 @@ namespace {
 constexpr rlim_t kNeededAddressSpace = rlim_t{160} << 20;
 
 const char* program = "";
+// QT_QPA_PLATFORM as the user set it, empty where the game chose.
+QString userPlatform;
 QtMessageHandler qtHandler = nullptr;
 // A message held back while starting; its context's texts are static, so pointers to them last.
 struct Kept {
@@ -53,9 +55,15 @@ QString reasonFor(const QString& fatal) {
     return QStringLiteral("die Anzeige lässt sich nicht öffnen: %1")
         .arg(fatal.section(u'\n', 0, 0));
   }
-  if (keptMentions(QStringLiteral("could not connect to display")) ||
-      keptMentions(QStringLiteral("Failed to create wl_display"))) {
-    return QStringLiteral("keine grafische Anzeige erreichbar (DISPLAY oder WAYLAND_DISPLAY)");
+  const bool x11 = keptMentions(QStringLiteral("could not connect to display"));
+  const bool wayland = keptMentions(QStringLiteral("Failed to create wl_display"));
+  if (x11 || wayland) {
+    const QString missing = x11 && wayland ? QStringLiteral("DISPLAY oder WAYLAND_DISPLAY")
+                            : x11          ? QStringLiteral("DISPLAY")
+                                           : QStringLiteral("WAYLAND_DISPLAY");
+    const QString none = QStringLiteral("keine grafische Anzeige erreichbar (%1)").arg(missing);
+    if (userPlatform.isEmpty()) return none;
+    return QStringLiteral("die Plattform „%1“ lässt sich nicht starten: ").arg(userPlatform) + none;
   }
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   const QString available =
@@ -143,6 +151,7 @@ void fitScaleFactors(QSize windowSize) {
 
 Startup::Startup(const char* programName, QSize windowSize) : windowSize_(windowSize) {
   program = programName;
+  userPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
   qtHandler = qInstallMessageHandler(watch);
   checkAddressSpace();
   for (const char* name : kScaleSettings)

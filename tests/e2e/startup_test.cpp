@@ -151,6 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"QT_QPA_PLATFORM=nonsense", 0, "„nonsense“ gibt es nicht; verfügbar sind: "},
         Refusal{"QT_QPA_PLATFORM=;", 0, "„;“ lässt sich nicht starten; verfügbar sind: "},
         Refusal{"QT_QPA_PLATFORM=eglfs", 0, "die Anzeige lässt sich nicht öffnen: "},
+        // A desktop session has its runtime folder; without one libwayland says so itself.
+        Refusal{"QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=/tmp", 0,
+                "die Plattform „wayland“ lässt sich nicht starten: keine grafische Anzeige "
+                "erreichbar (WAYLAND_DISPLAY)"},
         Refusal{"QT_QPA_PLATFORM=linuxfb", 0, "no screens available"},
         Refusal{"", 85000, "zu wenig Speicher: der Adressraum ist auf 83 MiB begrenzt"},
         Refusal{"", 92000, "zu wenig Speicher"},
