@@ -76,6 +76,15 @@ QString reasonFor(const QString& fatal) {
   return what.arg(platform) + QStringLiteral("; verfügbar sind: ") + available;
 }
 
+// Once the window is shown, Qt's messages go their usual way, but for the X server's going away,
+// after which Qt ends the program with an English line of its own.
+void watchWhilePlaying(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+    fail(QStringLiteral("die Verbindung zum X-Server ist abgebrochen"));
+  }
+  qtHandler(type, context, message);
+}
+
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) fail(reasonFor(message));
   kept.push_back({type, context.file, context.line, context.function, context.category, message});
@@ -204,7 +213,7 @@ void Startup::applicationCreated() {
 }
 
 void Startup::windowShown() {
-  qInstallMessageHandler(qtHandler);
+  qInstallMessageHandler(watchWhilePlaying);
   for (const Kept& k : kept) {
     qt_message_output(k.type, QMessageLogContext(k.file, k.line, k.function, k.category),
                       k.message);

@@ -24,7 +24,7 @@ class Startup {
   void applicationCreated();
 
   // Once the main window is shown: Qt's messages, those kept until now first, take their usual
-  // way again.
+  // way again, but that the X server has gone away, which it says in the one line.
   void windowShown();
 
  private:
