@@ -13,14 +13,17 @@
 namespace tk {
 namespace {
 
-// The work of the actions asked for, in order. While a box holds the window of the next one, all
-// wait, and go on once the box has closed.
+// The actions asked for, in order. While a box holds the window of the next one, it waits (or is
+// refused, where it is to be answered), and those after it with it.
 class ActionQueue : public QObject {
  public:
   using QObject::QObject;
 
-  void add(QWidget* widget, std::function<void()> work) {
-    pending_.push_back({widget, std::move(work)});
+  using Perform = std::function<void(TAccessibleWidget&)>;
+
+  void add(QWidget* widget, const QString& name, TAccessibleWidget::Answer answer,
+           Perform perform) {
+    pending_.push_back({widget, name, std::move(answer), std::move(perform)});
     runLater();
   }
 
@@ -36,23 +39,45 @@ class ActionQueue : public QObject {
  private:
   struct Pending {
     QPointer<QWidget> widget;
-    std::function<void()> work;
+    QString name;
+    TAccessibleWidget::Answer answer;
+    Perform perform;
   };
 
   void runLater() { QMetaObject::invokeMethod(this, &ActionQueue::run, Qt::QueuedConnection); }
 
   void run() {
     while (!pending_.empty()) {
-      QWidget* widget = pending_.front().widget;
-      if (widget != nullptr && heldByABox(widget)) {
-        widget->window()->installEventFilter(this);
+      Pending& next = pending_.front();
+      if (next.widget != nullptr && heldByABox(next.widget) && !next.answer) {
+        next.widget->window()->installEventFilter(this);
         return;
       }
       // Taken out before it runs: what it opens may run the queue again meanwhile.
-      std::function<void()> work = std::move(pending_.front().work);
+      const Pending taken = std::move(next);
       pending_.pop_front();
-      if (widget != nullptr) work();
+      act(taken);
     }
+  }
+
+  static void act(const Pending& action) {
+    // The object asked may have been made anew meanwhile; the control's own is asked now.
+    auto* accessible = action.widget == nullptr
+                           ? nullptr
+                           : dynamic_cast<TAccessibleWidget*>(
+                                 QAccessible::queryAccessibleInterface(action.widget));
+    QString refusal;
+    if (accessible == nullptr) {
+      refusal = QStringLiteral("the control is gone");
+    } else if (heldByABox(action.widget)) {
+      refusal = heldBy(action.widget);
+    } else if (!accessible->actionNames().contains(action.name)) {
+      refusal = QStringLiteral("\"%1\" no longer offers \"%2\": %3")
+                    .arg(accessible->text(QAccessible::Name), action.name,
+                         accessible->text(QAccessible::Description));
+    }
+    if (action.answer) action.answer(refusal);
+    if (refusal.isEmpty()) action.perform(*accessible);
   }
 
   std::deque<Pending> pending_;
@@ -71,21 +96,30 @@ bool heldByABox(const QWidget* widget) {
   return box != nullptr && box != widget->window();
 }
 
+QString heldBy(const QWidget* widget) {
+  if (!heldByABox(widget)) return {};
+  const QWidget* box = QApplication::activeModalWidget();
+  return QStringLiteral("held by the open box \"%1\": %2")
+      .arg(box->windowTitle(), box->accessibleDescription().section(u'\n', 0, 0));
+}
+
 QStringList TAccessibleWidget::actionNames() const {
   if (heldByABox(widget())) return {};
   return actions();
 }
 
 void TAccessibleWidget::doAction(const QString& name) {
-  if (!actionNames().contains(name)) return;
-  QWidget* control = widget();
-  // The object asked may be made anew before the work runs; the control's own is asked then.
-  actionQueue().add(control, [control, name] {
-    if (auto* accessible =
-            dynamic_cast<TAccessibleWidget*>(QAccessible::queryAccessibleInterface(control))) {
-      accessible->act(name);
-    }
-  });
+  doAction(name, {});
+}
+
+void TAccessibleWidget::doAction(const QString& name, Answer answer) {
+  if (!actionNames().contains(name)) {
+    if (answer)
+      answer(heldByABox(widget()) ? heldBy(widget()) : QStringLiteral("no such action now"));
+    return;
+  }
+  actionQueue().add(widget(), name, std::move(answer),
+                    [name](TAccessibleWidget& accessible) { accessible.act(name); });
 }
 
 }  // namespace tk

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "toolkit/accessible_widget.h"
@@ -33,8 +34,19 @@ class ActionGuard : public QDBusVirtualObject {
                        message.member() == QStringLiteral("GrabFocus");
     QAccessibleInterface* object = action || focus ? objectAt(message.path()) : nullptr;
     const QString refused = object != nullptr ? refusal(*object, message, action) : QString();
-    if (refused.isEmpty()) return bridge_->handleMessage(message, connection);
-    connection.send(message.createErrorReply(QDBusError::Failed, refused));
+    if (!refused.isEmpty()) {
+      connection.send(message.createErrorReply(QDBusError::Failed, refused));
+      return true;
+    }
+    auto* control = dynamic_cast<TAccessibleWidget*>(object);
+    if (!action || control == nullptr) return bridge_->handleMessage(message, connection);
+    // Answered at the action's turn, with what it did: Qt's bridge would answer at once.
+    const QString name = control->actionNames().at(message.arguments().value(0).toInt());
+    message.setDelayedReply(true);
+    control->doAction(name, [message, connection](const QString& notDone) {
+      connection.send(notDone.isEmpty() ? message.createReply(true)
+                                        : message.createErrorReply(QDBusError::Failed, notDone));
+    });
     return true;
   }
 
@@ -49,11 +61,7 @@ class ActionGuard : public QDBusVirtualObject {
   // Why the object cannot do what the message asks; empty where it can.
   static QString refusal(QAccessibleInterface& object, const QDBusMessage& message, bool action) {
     const auto* control = qobject_cast<const QWidget*>(object.object());
-    if (control != nullptr && heldByABox(control)) {
-      const QWidget* box = QApplication::activeModalWidget();
-      return QStringLiteral("held by the open box \"%1\": %2")
-          .arg(box->windowTitle(), box->accessibleDescription().section(u'\n', 0, 0));
-    }
+    if (control != nullptr && heldByABox(control)) return heldBy(control);
     if (!action) return {};
     const int index = message.arguments().value(0).toInt();
     const QAccessibleActionInterface* actions = object.actionInterface();
@@ -67,9 +75,8 @@ class ActionGuard : public QDBusVirtualObject {
   QDBusVirtualObject* bridge_;
 };
 
-}  // namespace
-
-void guardActions() {
+// Puts the guard in front of the bridge, where the bridge is on the bus and the guard is not yet.
+void guardBridge() {
   QDBusConnection bus(kConnection);
   if (!bus.isConnected()) return;
   auto* bridge = qobject_cast<QDBusVirtualObject*>(bus.objectRegisteredAt(kObjects));
@@ -80,6 +87,23 @@ void guardActions() {
     delete guard;
     bus.registerVirtualObject(kObjects, bridge, QDBusConnection::SubPath);
   }
+}
+
+// BORROWED(atspi-bridge-path): Qt's bridge turns accessibility on, telling the observers, before it
+// registers its objects in the same call: the guard follows from the event loop.
+class BridgeWatch : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (active) QTimer::singleShot(0, qApp, guardBridge);
+  }
+};
+
+}  // namespace
+
+void guardActions() {
+  static BridgeWatch watch;
+  QAccessible::installActivationObserver(&watch);
+  guardBridge();
 }
 
 }  // namespace tk

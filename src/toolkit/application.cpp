@@ -4,6 +4,7 @@
 
 #include "platform/x11.h"
 #include "toolkit/accessibles.h"
+#include "toolkit/action_guard.h"
 #include "toolkit/font.h"
 
 namespace tk {
@@ -16,6 +17,7 @@ QString title;
 void initializeApplication() {
   registerFonts();
   useClassicAccessibles();
+  guardActions();
   platform::watchKeys();
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "platform/x11.h"
-#include "toolkit/action_guard.h"
 #include "toolkit/application.h"
 #include "toolkit/canvas.h"
 #include "toolkit/metrics.h"
@@ -79,7 +78,6 @@ TMessageBox::TMessageBox(QWidget* owner, const QString& text, const QString& spo
 bool TMessageBox::event(QEvent* event) {
   if (event->type() == QEvent::Show) {
     platform::askForCloseBoxOnly(this);
-    guardActions();
   }
   if (event->type() == QEvent::Move) centring_.moved();
   return QDialog::event(event);

@@ -5,6 +5,11 @@
 
 #include <atspi/atspi.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -393,6 +398,63 @@ TEST_F(AtspiTest, AnUncoveringThatLosesAnswersAtOnce) {
             QStringLiteral("Dieses Feld war vermient! Klicken Sie auf Neu für ein weiteres "
                            "Spiel."));
   EXPECT_TRUE(closeBox());
+}
+
+// Two clients uncover every cell at once, without waiting for the answers, until a bomb ends the
+// game: an action answers true only for a move it made, and those that came after the loss say
+// that they did not act. The game is stopped while they ask, so that it finds all their calls
+// waiting at once, as a busy game does.
+TEST_F(AtspiTest, TwoClientsAtOnceAreAnsweredWithWhatTheirActionsDid) {
+  const QString bus =
+      QString::fromLatin1(xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS"));
+  ASSERT_FALSE(bus.isEmpty());
+  std::vector<QDBusConnection> clients;
+  for (const char* name : {"first", "second"}) {
+    clients.push_back(QDBusConnection::connectToBus(bus, QString::fromLatin1(name)));
+    ASSERT_TRUE(clients.back().isConnected());
+  }
+  struct Asked {
+    int i, j;
+    QDBusMessage doAction;
+    QDBusPendingCall call;
+  };
+  std::vector<Asked> asked;
+  for (int n = 0; n < 81; ++n) {
+    // The two clients from opposite corners, so that their calls cross.
+    const int k = n % 2 == 0 ? n / 2 : 80 - n / 2;
+    const int i = k % 9 + 1, j = k / 9 + 1;
+    const Object target = cell(i, j);
+    ASSERT_TRUE(target) << i << "," << j;
+    const AtspiObject* object = ATSPI_OBJECT(target.get());
+    QDBusMessage doAction = QDBusMessage::createMethodCall(
+        QString::fromUtf8(object->app->bus_name), QString::fromUtf8(object->path),
+        QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"));
+    doAction << 0;  // "aufdecken"
+    asked.push_back({i, j, doAction, QDBusPendingCall::fromError(QDBusError())});
+  }
+  ::kill(static_cast<pid_t>(game.processId()), SIGSTOP);
+  for (std::size_t n = 0; n < asked.size(); ++n)
+    asked[n].call = clients[n % 2].asyncCall(asked[n].doAction, 60000);
+  ::kill(static_cast<pid_t>(game.processId()), SIGCONT);
+  ASSERT_TRUE(waitUntil([&] { return dialog() != nullptr; }, 20s));
+  ASSERT_TRUE(closeBox());
+  int answeredTrue = 0;
+  for (Asked& a : asked) {
+    a.call.waitForFinished();
+    const QDBusPendingReply<bool> reply = a.call;
+    if (reply.isError()) {
+      EXPECT_TRUE(reply.error().message().contains(QStringLiteral("no longer offers")) ||
+                  reply.error().message().contains(QStringLiteral("held by the open box")))
+          << a.i << "," << a.j << ": " << reply.error().message().toStdString();
+      continue;
+    }
+    ++answeredTrue;
+    const QString shown = nameOf(cell(a.i, a.j).get()).section(u' ', 3);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("aufgedeckt")) ||
+                shown.startsWith(QStringLiteral("Bombe")))
+        << a.i << "," << a.j << " answered true and shows " << shown.toStdString();
+  }
+  EXPECT_GT(answeredTrue, 0);
 }
 
 // While a box is open no action of the window acts, and each tells its caller that it did not and
