@@ -1,5 +1,6 @@
 #include "platform/startup.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QGuiApplication>
@@ -92,8 +93,12 @@ void watch(QtMsgType type, const QMessageLogContext& context, const QString& mes
 
 void checkAddressSpace() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
-      limit.rlim_cur >= kNeededAddressSpace) {
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (limit.rlim_cur >= kNeededAddressSpace) {
+    // glibc reserves 64 MiB of address space for the heap of each thread that allocates, as many
+    // as run at once: under a limit Qt's D-Bus thread then at times cannot start, and Qt waits for
+    // it for ever. One heap for all keeps what the game needs the same every time.
+    mallopt(M_ARENA_MAX, 1);
     return;
   }
   fail(QStringLiteral("zu wenig Speicher: der Adressraum ist auf %1 MiB begrenzt (ulimit -v), "

@@ -112,6 +112,22 @@ TEST_P(DepthTest, TheWindowIsTheSamePictureToTheScreensPrecision) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, DepthTest, ::testing::Values(16, 24));
 
+// Just above the address space the game asks for, it starts every time: its threads' heaps no
+// longer take more room on some starts than on others, which left Qt waiting for a thread that
+// could not start.
+TEST(TightAddressSpace, TheWindowShowsAtEveryStart) {
+  if (GameScreen::sanitized)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+  for (int start = 0; start < 20; ++start) {
+    QProcess game;
+    const QStringList command = GameScreen::limitedTo(161 * 1024);
+    EXPECT_NE(xsession::startProgram(game, GameScreen::kTitle, command, {}), 0U)
+        << "start " << start << ": " << game.readAllStandardError().toStdString();
+    game.kill();
+    game.waitForFinished();
+  }
+}
+
 struct Refusal {
   const char* setting;  // NAME=VALUE, or empty
   int limitKiB;         // the address space, or 0 for no limit
