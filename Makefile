@@ -32,11 +32,16 @@ test:
 	  exit $$built
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-# Random real input against the sanitized program: make soak EVENTS=100000 SEED=7
+# Random real input against the sanitized program, on a screen of 24 bits and one of 16, with one
+# seed (SEED, else a random one): make soak EVENTS=100000 SEED=7
 EVENTS ?= 100000
 soak: build
 	scripts/install-deps test
-	cd $(BUILD) && $(CURDIR)/tests/sanitizer/run tests/soak src/sanitized/quarzfink $(EVENTS) $(SEED)
+	seed=$${SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; \
+	  for depth in 24 16; do \
+	    (cd $(BUILD) && $(CURDIR)/tests/sanitizer/run tests/soak src/sanitized/quarzfink \
+	      $(EVENTS) $$seed $$depth) || exit 1; \
+	  done
 
 bench:
 	scripts/install-deps bench

@@ -250,7 +250,11 @@ Window otherProgramsWindow() {
   static Window window = 0;
   if (window == 0) {
     window = xcb_generate_id(connection());
-    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, window, root(), 0, 0, 64, 64, 0,
+    // In the screen's far corner, away from the program's window and its boxes.
+    const QSize screen = screenSize();
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, window, root(),
+                      static_cast<std::int16_t>(screen.width() - 64),
+                      static_cast<std::int16_t>(screen.height() - 64), 64, 64, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_map_window(connection(), window);
   }

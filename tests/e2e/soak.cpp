@@ -6,11 +6,18 @@
 // regular intervals it lets go of everything and checks what a player would see: no cell lies sunk
 // with nothing holding it, and the program answers ("Neu" deals a game, a right click marks a cell,
 // a left click uncovers one). Every action answers that it acted, or why not. Now and then it holds
-// Space while a box opens and closes, and checks that its release does nothing. The same seed
-// sends the same input (the program deals from its clock, so the games differ).
+// Space while a box opens and closes, and checks that its release does nothing; holds a key down
+// in another X client before giving the game the keyboard, and checks that nothing comes of it;
+// and fires actions from two clients at once, and checks that every uncovering answered true
+// uncovered its cell. The same seed sends the same input (the program deals from its clock, so the
+// games differ).
 //
-// usage: soak PROGRAM EVENTS [SEED]
+// usage: soak PROGRAM EVENTS [SEED [DEPTH]]   DEPTH: the screen's bits a pixel, 24 unless given
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
 #include <QFile>
 #include <array>
 #include <chrono>
@@ -19,6 +26,7 @@
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "atspi_client.h"
 #include "game_screen.h"
@@ -52,6 +60,10 @@ struct Figures {
   int actionsRefused = 0;      // answered that the control offers no such action now
   int actionsGone = 0;         // asked of a cell whose accessible object was made anew meanwhile
   int heldAcrossBoxes = 0;     // times Space was held while a box opened and closed
+  int heldElsewhere = 0;       // keys held in another program while the game got the keyboard
+  int bursts = 0;              // times two clients fired actions at once
+  int burstActions = 0;        // their actions, of which
+  int burstActed = 0;          // answered that they acted
 };
 
 class Soak {
@@ -60,7 +72,13 @@ class Soak {
       : program_(program),
         screen_(screen),
         random_(seed),
-        app_(atspi_client::application(QStringLiteral("quarzfink"))) {}
+        app_(atspi_client::application(QStringLiteral("quarzfink"))) {
+    const QString bus =
+        QString::fromLatin1(xsession::textProperty(xsession::rootWindow(), "AT_SPI_BUS"));
+    for (const char* name : {"soak-first", "soak-second"})
+      clients_.push_back(QDBusConnection::connectToBus(bus, QString::fromLatin1(name)));
+    xsession::countKeyPresses(screen_.window);
+  }
 
   bool run(long events) {
     if (!app_) return fail("the program does not show on the accessibility bus");
@@ -106,8 +124,11 @@ class Soak {
       if (!askAsAScreenReader()) failed_ = true;
     } else if (box_ != 0) {
       closeBox();
-    } else if (pick(8) == 0) {
-      if (!holdSpaceAcrossABox()) failed_ = true;
+    } else if (const int rare = pick(24); rare < 3) {
+      const bool held = rare == 0   ? holdSpaceAcrossABox()
+                        : rare == 1 ? holdAKeyInAnotherProgram()
+                                    : askFromTwoClientsAtOnce();
+      if (!held) failed_ = true;
     }
   }
 
@@ -187,7 +208,8 @@ class Soak {
     if (error.isEmpty()) return true;
     if (error.startsWith(QStringLiteral("held by the open box"))) {
       ++figures_.actionsHeld;
-    } else if (error.contains(QStringLiteral("offers no action"))) {
+    } else if (error.contains(QStringLiteral("offers no action")) ||
+               error.contains(QStringLiteral("no longer offers"))) {
       ++figures_.actionsRefused;
     } else if (which >= 4 && error.contains(QStringLiteral("No such object path"))) {
       ++figures_.actionsGone;
@@ -276,6 +298,103 @@ class Soak {
                              .arg(i)
                              .arg(j)));
         }
+      }
+    }
+    return true;
+  }
+
+  // A key goes down while another X client has the keyboard, the game gets the keyboard back and
+  // the server repeats the key into it, and the key comes up: it was pressed for the other client,
+  // and opens no box and changes no cell here.
+  bool holdAKeyInAnotherProgram() {
+    static constexpr std::array<std::uint32_t, 3> kHeld{kSpaceKey, 0x6d /* M */, 0xffbe /* F1 */};
+    const std::uint32_t key = kHeld[static_cast<std::size_t>(pick(3))];
+    note(QStringLiteral("key %1 held in another program").arg(key, 0, 16));
+    xsession::releaseAll();
+    held_ = {};
+    heldKey_ = 0;
+    if (!screen_.settle()) return true;  // a box that the input before opened late: see above
+    const QImage before = screen_.shot();
+    const Window other = xsession::otherProgramsWindow();
+    xsession::giveKeyboard(other);
+    if (!xsession::waitFor([&] { return xsession::focus() == other; })) {
+      return fail("another program does not get the keyboard");
+    }
+    xsession::pressKey(key);
+    const int presses = xsession::keyPressesCounted();
+    xsession::giveKeyboard(screen_.window);
+    const bool back = xsession::waitFor([&] { return xsession::focus() == screen_.window; });
+    const bool repeated =
+        back && xsession::waitFor([&] { return xsession::keyPressesCounted() > presses + 3; });
+    xsession::releaseKey(key);
+    if (!repeated) return fail("the key held in another program was not repeated into the game");
+    ++figures_.heldElsewhere;
+    if (!screen_.settle() || screen_.messageBox() != 0) {
+      return fail("a box opened for a key held in another program");
+    }
+    const QImage after = screen_.shot();
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (GameScreen::cellIn(after, i, j) != GameScreen::cellIn(before, i, j)) {
+          return fail(
+              qPrintable(QStringLiteral("cell %1,%2 changed for a key held in another program")
+                             .arg(i)
+                             .arg(j)));
+        }
+      }
+    }
+    return true;
+  }
+
+  // Two clients ask the cells for their actions at once, without waiting for the answers: each
+  // answers what it did, and a cell whose uncovering answered true is uncovered, unless it shows
+  // "!", which the left button leaves alone.
+  bool askFromTwoClientsAtOnce() {
+    note(QStringLiteral("actions from two clients at once"));
+    // Nothing else plays meanwhile: no key repeats F2 and no button holds a cell.
+    xsession::releaseAll();
+    held_ = {};
+    heldKey_ = 0;
+    if (!screen_.settle()) return true;  // a box that the input before opened late: see above
+    struct Asked {
+      int i, j, index;
+      QDBusPendingCall call;
+    };
+    std::vector<Asked> asked;
+    for (int n = 0; n < 12; ++n) {
+      const int i = pick(9) + 1, j = pick(9) + 1, index = pick(2);
+      const Object target = cellObject(i, j);
+      if (!target) return fail("a cell is not on the accessibility bus");
+      const AtspiObject* object = ATSPI_OBJECT(target.get());
+      QDBusMessage doAction = QDBusMessage::createMethodCall(
+          QString::fromUtf8(object->app->bus_name), QString::fromUtf8(object->path),
+          QStringLiteral("org.a11y.atspi.Action"), QStringLiteral("DoAction"));
+      doAction << index;
+      asked.push_back({i, j, index, clients_[n % 2].asyncCall(doAction, 20000)});
+    }
+    ++figures_.bursts;
+    for (Asked& a : asked) {
+      a.call.waitForFinished();
+      ++figures_.burstActions;
+      const QDBusPendingReply<bool> reply = a.call;
+      const QString what = QStringLiteral("action %1 of cell %2,%3").arg(a.index).arg(a.i).arg(a.j);
+      if (reply.isError()) {
+        const QString error = reply.error().message();
+        if (!error.contains(QStringLiteral("held by the open box")) &&
+            !error.contains(QStringLiteral("no longer offers")) &&
+            !error.contains(QStringLiteral("offers no action")) &&
+            !error.contains(QStringLiteral("No such object path"))) {
+          return fail(qPrintable(QStringLiteral("%1 failed: %2").arg(what, error)));
+        }
+        continue;
+      }
+      ++figures_.burstActed;
+      const QString shown = atspi_client::nameOf(cellObject(a.i, a.j).get()).section(u' ', 3);
+      if (a.index == 0 && !shown.startsWith(QStringLiteral("aufgedeckt")) &&
+          !shown.startsWith(QStringLiteral("Bombe")) &&
+          shown != QStringLiteral("mit Ausrufezeichen markiert")) {
+        return fail(qPrintable(
+            QStringLiteral("%1 answered that it acted, and the cell shows %2").arg(what, shown)));
       }
     }
     return true;
@@ -486,6 +605,7 @@ class Soak {
   std::mt19937 random_;
   std::array<bool, 4> held_{};  // by button number
   std::uint32_t heldKey_ = 0;
+  std::vector<QDBusConnection> clients_;
   Window box_ = 0;
   QImage bang_, unsure_;
   Figures figures_;
@@ -498,7 +618,7 @@ class Soak {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: soak PROGRAM EVENTS [SEED]\n");
+    std::fprintf(stderr, "usage: soak PROGRAM EVENTS [SEED [DEPTH]]\n");
     return 2;
   }
   GameScreen::program = QString::fromLocal8Bit(argv[1]);
@@ -508,7 +628,8 @@ int main(int argc, char** argv) {
   std::printf("soak: seed %u, %ld events (replay: soak PROGRAM %ld %u)\n", seed, events, events,
               seed);
   std::fflush(stdout);
-  if (!xsession::startServer(QStringLiteral("2560x1600x24"))) {
+  const int depth = argc > 4 ? std::atoi(argv[4]) : 24;
+  if (!xsession::startServer(QStringLiteral("2560x1600x%1").arg(depth))) {
     std::fprintf(stderr, "soak: cannot start Xvfb\n");
     return 1;
   }
@@ -534,10 +655,12 @@ int main(int argc, char** argv) {
         "the checks, boxes: %d help, %d losses, %d wins; the link did not follow the pointer "
         "after %d checks; %d boxes open at a check had not the keyboard; %d actions asked, %d "
         "held by a box, %d refused by a field at rest, %d of cells made anew; Space held across "
-        "%d boxes\n",
+        "%d boxes; %d keys held in another program; %d bursts from two clients, %d actions, %d "
+        "acted; on a screen of %d bits\n",
         f.events, f.checks, f.fieldsLookedAt, f.deals, f.helpBoxes, f.lossBoxes, f.winBoxes,
         f.hoverLost, f.boxWithoutKeyboard, f.actions, f.actionsHeld, f.actionsRefused,
-        f.actionsGone, f.heldAcrossBoxes);
+        f.actionsGone, f.heldAcrossBoxes, f.heldElsewhere, f.bursts, f.burstActions, f.burstActed,
+        depth);
   }
   program.kill();
   program.waitForFinished();
