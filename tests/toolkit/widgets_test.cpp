@@ -151,6 +151,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // A box on a second screen, right of the first.
                       CentreCase{QRect(1920, 0, 1280, 1024), QSize(300, 100), QPoint(2410, 462)}));
 
+struct KeepCase {
+  QRect screen;
+  QRect frame;
+  QPoint expected;
+};
+
+class FormKeptTest : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(FormKeptTest, MovesTheShortestWayOntoTheScreenCaptionFirst) {
+  const KeepCase c = GetParam();
+  EXPECT_EQ(tk::Centring::keptWithin(c.screen, c.frame), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FormKeptTest,
+    ::testing::Values(
+        // Whole on the screen: it stays.
+        KeepCase{QRect(0, 0, 640, 480), QRect(417, 200, 190, 242), QPoint(417, 200)},
+        // The screen became smaller under the centred window.
+        KeepCase{QRect(0, 0, 640, 480), QRect(417, 263, 190, 242), QPoint(417, 238)},
+        KeepCase{QRect(0, 0, 320, 480), QRect(417, 263, 190, 242), QPoint(130, 238)},
+        // Above or left of the screen.
+        KeepCase{QRect(0, 0, 640, 480), QRect(-50, -20, 190, 242), QPoint(0, 0)},
+        // Taller than the screen: its top edge on the screen's.
+        KeepCase{QRect(0, 0, 800, 600), QRect(227, 21, 570, 726), QPoint(227, 0)},
+        KeepCase{QRect(0, 0, 500, 600), QRect(227, 21, 570, 726), QPoint(0, 0)},
+        // A second screen, right of the first, beneath a panel.
+        KeepCase{QRect(1920, 30, 1280, 994), QRect(3100, 900, 190, 242), QPoint(3010, 782)}));
+
 TEST(Form, HasAFixedSizeAndOnlyACloseBox) {
   tk::TForm form(QStringLiteral("Titel"), QSize(190, 242));
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Titel"));
