@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <limits>
 
 #include "platform/scale_factors.h"
+#include "platform/session_bus.h"
 #include "platform/x11.h"
 
 namespace platform {
@@ -168,6 +170,11 @@ Startup::Startup(const char* programName, QSize windowSize) : windowSize_(window
   userPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
   qtHandler = qInstallMessageHandler(watch);
   checkAddressSpace();
+  if (autolaunchCannotSucceed()) {
+    // No session bus either way; an address no transport serves fails at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    sessionBusHeldBack_ = true;
+  }
   for (const char* name : kScaleSettings)
     settings_.push_back({name, environmentValue(name)});
   settings_.push_back({"QT_QPA_PLATFORM", environmentValue("QT_QPA_PLATFORM")});
@@ -218,6 +225,13 @@ void Startup::applicationCreated() {
 }
 
 void Startup::windowShown() {
+  if (sessionBusHeldBack_) {
+    // BORROWED(qt-session-bus-once): Qt keeps the session bus it could not reach and never asks
+    // libdbus again, which keeps the address it read first; once Qt has asked, the browser the link
+    // starts may have the user's setting back.
+    QDBusConnection::sessionBus();
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
   qInstallMessageHandler(watchWhilePlaying);
   for (const Kept& k : kept) {
     qt_message_output(k.type, QMessageLogContext(k.file, k.line, k.function, k.category),

@@ -12,7 +12,8 @@ namespace platform {
 // a hang or a window larger than the screen.
 class Startup {
  public:
-  // Before the application object exists: checks the memory limit; chooses the platform (X11
+  // Before the application object exists: checks the memory limit; spares the wait for a session
+  // bus that cannot be started (see autolaunchCannotSucceed); chooses the platform (X11
   // first, also through XWayland, then Wayland, as only X11 lets the program centre its window)
   // unless the user chose one; hands Qt only whole scale factors, and on X11 at most what lets a
   // window of windowSize fit on the screen, the screen's density counted; and from here until the
@@ -24,7 +25,8 @@ class Startup {
   void applicationCreated();
 
   // Once the main window is shown: Qt's messages, those kept until now first, take their usual
-  // way again, but that the X server has gone away, which it says in the one line.
+  // way again, but that the X server has gone away, which it says in the one line. A session bus
+  // address the game set is taken back.
   void windowShown();
 
  private:
@@ -35,6 +37,7 @@ class Startup {
 
   QSize windowSize_;
   std::vector<Setting> settings_;
+  bool sessionBusHeldBack_ = false;
 };
 
 }  // namespace platform

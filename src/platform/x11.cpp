@@ -71,6 +71,25 @@ std::optional<X11Screen> probeX11Screen() {
                    std::max(1, static_cast<int>(std::lround(dpi / 96.0)))};
 }
 
+bool selectionOwned(const QByteArray& name) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> closer(connection,
+                                                                            &xcb_disconnect);
+  if (xcb_connection_has_error(connection) != 0) return false;
+  const Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.constData()),
+          nullptr),
+      &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  const Reply<xcb_get_selection_owner_reply_t> owner(
+      xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                    nullptr),
+      &std::free);
+  return owner && owner->owner != XCB_NONE;
+}
+
 std::optional<QPointF> queryPointer(const QWidget* window) {
   xcb_connection_t* connection = applicationConnection();
   if (connection == nullptr || window->windowHandle() == nullptr) return std::nullopt;

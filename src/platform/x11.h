@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointF>
 #include <QSize>
 #include <optional>
@@ -18,6 +19,10 @@ struct X11Screen {
   int densityFactor = 1;
 };
 std::optional<X11Screen> probeX11Screen();
+
+// Whether a client owns the X selection of this name on the display that DISPLAY names, asked
+// before the application object exists. False when no X server answers.
+bool selectionOwned(const QByteArray& name);
 
 // Where the pointer is at this moment, in the window's own (unscaled) pixels.
 std::optional<QPointF> queryPointer(const QWidget* window);
