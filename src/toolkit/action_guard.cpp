@@ -12,14 +12,13 @@
 #include <QWidget>
 
 #include "toolkit/accessible_widget.h"
+#include "toolkit/atspi_bridge.h"
 
 namespace tk {
 namespace {
 
-// BORROWED(atspi-bridge-path): where Qt's bridge keeps the application's accessible objects, each
-// under its number, on its connection of this name; neither is Qt's public interface.
-const QString kConnection = QStringLiteral("a11y");
-const QString kObjects = QStringLiteral("/org/a11y/atspi/accessible");
+using atspi::kConnection;
+using atspi::kObjects;
 
 // Answers what cannot act, and hands everything else to Qt's bridge.
 class ActionGuard : public QDBusVirtualObject {

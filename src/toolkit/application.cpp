@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/x11.h"
+#include "toolkit/accessibility_bus.h"
 #include "toolkit/accessibles.h"
 #include "toolkit/action_guard.h"
 #include "toolkit/font.h"
@@ -17,6 +18,7 @@ QString title;
 void initializeApplication() {
   registerFonts();
   useClassicAccessibles();
+  followAccessibilityBus();
   guardActions();
   platform::watchKeys();
 }
