@@ -1,6 +1,7 @@
 #include "toolkit/accessibility_bus.h"
 
 #include <QAccessible>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>

@@ -66,12 +66,9 @@ class ActionQueue : public QObject {
                            ? nullptr
                            : dynamic_cast<TAccessibleWidget*>(
                                  QAccessible::queryAccessibleInterface(action.widget));
-    QString refusal;
-    if (accessible == nullptr) {
-      refusal = QStringLiteral("the control is gone");
-    } else if (heldByABox(action.widget)) {
-      refusal = heldBy(action.widget);
-    } else if (!accessible->actionNames().contains(action.name)) {
+    QString refusal =
+        accessible == nullptr ? QStringLiteral("the control is gone") : heldBy(action.widget);
+    if (refusal.isEmpty() && !accessible->actionNames().contains(action.name)) {
       refusal = QStringLiteral("\"%1\" no longer offers \"%2\": %3")
                     .arg(accessible->text(QAccessible::Name), action.name,
                          accessible->text(QAccessible::Description));
@@ -114,8 +111,10 @@ void TAccessibleWidget::doAction(const QString& name) {
 
 void TAccessibleWidget::doAction(const QString& name, Answer answer) {
   if (!actionNames().contains(name)) {
-    if (answer)
-      answer(heldByABox(widget()) ? heldBy(widget()) : QStringLiteral("no such action now"));
+    if (answer) {
+      const QString held = heldBy(widget());
+      answer(held.isEmpty() ? QStringLiteral("no such action now") : held);
+    }
     return;
   }
   actionQueue().add(widget(), name, std::move(answer),

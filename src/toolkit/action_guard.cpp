@@ -7,6 +7,7 @@
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -60,8 +61,8 @@ class ActionGuard : public QDBusVirtualObject {
   // Why the object cannot do what the message asks; empty where it can.
   static QString refusal(QAccessibleInterface& object, const QDBusMessage& message, bool action) {
     const auto* control = qobject_cast<const QWidget*>(object.object());
-    if (control != nullptr && heldByABox(control)) return heldBy(control);
-    if (!action) return {};
+    const QString held = control != nullptr ? heldBy(control) : QString();
+    if (!held.isEmpty() || !action) return held;
     const int index = message.arguments().value(0).toInt();
     const QAccessibleActionInterface* actions = object.actionInterface();
     const auto offered = actions != nullptr ? actions->actionNames().size() : 0;

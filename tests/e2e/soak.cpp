@@ -236,9 +236,7 @@ class Soak {
   // left raised stays down.
   bool holdSpaceAcrossABox() {
     note(QStringLiteral("Space held across a box"));
-    xsession::releaseAll();
-    held_ = {};
-    heldKey_ = 0;
+    letGo();
     // The window takes the keyboard by a click on its margin, as without a window manager it
     // takes it only so, and the field by its action.
     screen_.clickAt(QPoint(2, 2), xsession::kLeft);
@@ -289,18 +287,7 @@ class Soak {
                        : QStringLiteral("another box is open"));
       return fail("a box opened when Space, held since before the last box, came up");
     }
-    const QImage after = screen_.shot();
-    for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) {
-        if (GameScreen::cellIn(after, i, j) != GameScreen::cellIn(before, i, j)) {
-          return fail(
-              qPrintable(QStringLiteral("cell %1,%2 changed when Space, held across a box, came up")
-                             .arg(i)
-                             .arg(j)));
-        }
-      }
-    }
-    return true;
+    return cellsAsBefore(before, "when Space, held across a box, came up");
   }
 
   // A key goes down while another X client has the keyboard, the game gets the keyboard back and
@@ -310,9 +297,7 @@ class Soak {
     static constexpr std::array<std::uint32_t, 3> kHeld{kSpaceKey, 0x6d /* M */, 0xffbe /* F1 */};
     const std::uint32_t key = kHeld[static_cast<std::size_t>(pick(3))];
     note(QStringLiteral("key %1 held in another program").arg(key, 0, 16));
-    xsession::releaseAll();
-    held_ = {};
-    heldKey_ = 0;
+    letGo();
     if (!screen_.settle()) return true;  // a box that the input before opened late: see above
     const QImage before = screen_.shot();
     const Window other = xsession::otherProgramsWindow();
@@ -332,18 +317,7 @@ class Soak {
     if (!screen_.settle() || screen_.messageBox() != 0) {
       return fail("a box opened for a key held in another program");
     }
-    const QImage after = screen_.shot();
-    for (int i = 1; i <= 9; ++i) {
-      for (int j = 1; j <= 9; ++j) {
-        if (GameScreen::cellIn(after, i, j) != GameScreen::cellIn(before, i, j)) {
-          return fail(
-              qPrintable(QStringLiteral("cell %1,%2 changed for a key held in another program")
-                             .arg(i)
-                             .arg(j)));
-        }
-      }
-    }
-    return true;
+    return cellsAsBefore(before, "for a key held in another program");
   }
 
   // Two clients ask the cells for their actions at once, without waiting for the answers: each
@@ -352,9 +326,7 @@ class Soak {
   bool askFromTwoClientsAtOnce() {
     note(QStringLiteral("actions from two clients at once"));
     // Nothing else plays meanwhile: no key repeats F2 and no button holds a cell.
-    xsession::releaseAll();
-    held_ = {};
-    heldKey_ = 0;
+    letGo();
     if (!screen_.settle()) return true;  // a box that the input before opened late: see above
     struct Asked {
       int i, j, index;
@@ -499,9 +471,7 @@ class Soak {
   // again.
   bool check() {
     ++figures_.checks;
-    xsession::releaseAll();
-    held_ = {};
-    heldKey_ = 0;
+    letGo();
     box_ = 0;
     const char* failed = nullptr;
     bool lookedAt = false;
@@ -578,6 +548,29 @@ class Soak {
     if (!program_.waitForFinished(30000)) return fail("the window's close box does not end it");
     if (program_.exitStatus() != QProcess::NormalExit || program_.exitCode() != 0) {
       return fail("the program did not end with status 0");
+    }
+    return true;
+  }
+
+  // Lets go of every key and button, and forgets what it held.
+  void letGo() {
+    xsession::releaseAll();
+    held_ = {};
+    heldKey_ = 0;
+  }
+
+  // Fails, naming the first cell, where a cell of the window now differs from the picture before.
+  bool cellsAsBefore(const QImage& before, const char* when) {
+    const QImage after = screen_.shot();
+    for (int i = 1; i <= 9; ++i) {
+      for (int j = 1; j <= 9; ++j) {
+        if (GameScreen::cellIn(after, i, j) != GameScreen::cellIn(before, i, j)) {
+          return fail(qPrintable(QStringLiteral("cell %1,%2 changed %3")
+                                     .arg(i)
+                                     .arg(j)
+                                     .arg(QString::fromLatin1(when))));
+        }
+      }
     }
     return true;
   }
